@@ -1,0 +1,23 @@
+// Program entry: creates the host, loads the main window and runs until the
+// menu ends.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/display_check.h"
+#include "host/qt/qt_host.h"
+#include "menu/main_menu.h"
+
+int main(int argc, char** argv) {
+    if (!northwise::displayAvailable()) {
+        std::fputs("northwise: no display to open the menu on (no DISPLAY or WAYLAND_DISPLAY); "
+                   "to run it without one, use: xvfb-run -a build/northwise\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    northwise::QtHost host;
+    northwise::MainMenu menu(host);
+    host.showWindow(menu.load(), northwise::ShowMode::Modeless);
+    return host.run();
+}

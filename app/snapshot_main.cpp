@@ -1,0 +1,71 @@
+// northwise-snapshot DIR: starts the real menu off screen at 96 ppi, walks
+// it through its pages with real clicks and writes one PNG per page.
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/qt/qt_host.h"
+#include "menu/main_menu.h"
+
+namespace {
+
+using northwise::ScreenWindow;
+
+void sendMouse(ScreenWindow& window, QEvent::Type type, QPointF position) {
+    QMouseEvent event(type, position, window.mapToGlobal(position), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+// Presses and releases the left button in the middle of the element, as a
+// user would.
+void clickElement(ScreenWindow& window, const char* name) {
+    const auto rect = window.layout().visibleRectOf(window.screen(), window.screen().element(name));
+    const double ratio = window.density().devicePixelRatio;
+    const QPointF centre((rect.x + rect.width / 2.0) / ratio, (rect.y + rect.height / 2.0) / ratio);
+    sendMouse(window, QEvent::MouseButtonPress, centre);
+    sendMouse(window, QEvent::MouseButtonRelease, centre);
+}
+
+bool save(ScreenWindow& window, const QDir& folder, const char* page) {
+    QCoreApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(page) + QStringLiteral(".png"));
+    if (window.grab().save(path)) return true;
+    std::fprintf(stderr, "northwise-snapshot: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: northwise-snapshot DIR\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "northwise-snapshot: cannot create %s\n", argv[1]);
+        return EXIT_FAILURE;
+    }
+
+    northwise::QtHost host;
+    northwise::MainMenu menu(host);
+    northwise::Screen& frmMain = menu.load();
+    host.showWindow(frmMain, northwise::ShowMode::Modeless);
+    ScreenWindow& window = *host.windowOf(frmMain);
+
+    bool ok = save(window, folder, "Presentations");
+    clickElement(window, "Imgflowchartsmall");
+    ok = save(window, folder, "ProcessFlowchart") && ok;
+    clickElement(window, "imgBtnResourceKit");
+    ok = save(window, folder, "ResourceKit") && ok;
+    clickElement(window, "ImgProduction");
+    ok = save(window, folder, "ProductionCredits") && ok;
+    clickElement(window, "imgBtnContact");
+    ok = save(window, folder, "Contact") && ok;
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}

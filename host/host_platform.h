@@ -1,0 +1,93 @@
+// What the menu's behaviour needs from the desktop: windows built from a
+// ScreenDefinition, their events, the shell, the printer and the movie
+// player. Behaviour sees only this; host/qt/ implements it on Qt and the
+// tests implement it as a recording fake.
+//
+// Event rules every implementation keeps:
+//  - press and release of any mouse button on a shown image element; the
+//    release goes to the element that took the press, wherever the pointer
+//    is and even if the press handler hid that element;
+//  - click: press and release over one shown element;
+//  - a press the host loses without its release is reported as pressLost;
+//  - load runs once before the window is first shown; resize runs when the
+//    window is first shown and whenever its size changes;
+//  - after each handler the host redraws the window, so all changes of one
+//    handler appear together.
+#pragma once
+
+#include <string>
+
+#include "screens/screen_model.h"
+
+namespace northwise {
+
+enum class MouseButton { Left, Right, Middle, Other };
+
+// Shift state as handlers receive it; none of the menu's handlers reads it.
+struct MouseEvent {
+    MouseButton button = MouseButton::Left;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    float x = 0;  // twips, relative to the element
+    float y = 0;
+};
+
+// A window's handlers. An event without a handler does nothing.
+class WindowHandlers {
+public:
+    virtual ~WindowHandlers() = default;
+    virtual void Form_Load(Screen&) {}
+    virtual void Form_Resize(Screen&) {}
+    // keyCode is the desktop-independent virtual-key code (Escape is 27).
+    virtual void Form_KeyDown(Screen&, int /*keyCode*/) {}
+    virtual void mouseDown(Screen&, Element&, const MouseEvent&) {}
+    virtual void mouseUp(Screen&, Element&, const MouseEvent&) {}
+    virtual void click(Screen&, Element&) {}
+    // The host gave up a press without its release (another window took the
+    // input). Not a release: no action may follow from it.
+    virtual void pressLost(Screen&, Element&) {}
+};
+
+enum class ShowMode { Modeless, Modal };
+
+class HostPlatform {
+public:
+    virtual ~HostPlatform() = default;
+
+    // Builds the window and its elements from the definition and runs
+    // Form_Load; nothing is on screen yet. The host owns the Screen until
+    // unloadWindow.
+    virtual Screen& loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) = 0;
+
+    // Modeless returns at once. Modal returns only after the window has been
+    // unloaded; meanwhile no other window takes input.
+    virtual void showWindow(Screen& screen, ShowMode mode) = 0;
+
+    // Destroys the window; safe from the window's own handler, which must
+    // touch nothing of it afterwards. With no window left the program ends
+    // once the running handler returns.
+    virtual void unloadWindow(Screen& screen) = 0;
+
+    // Ends the program at once; no further handler runs.
+    virtual void endProgram() = 0;
+
+    // Horizontal twips per pixel of the display (15 at 96 ppi).
+    virtual float twipsPerPixel() const = 0;
+
+    // Sends the window's current image to the default printer without a
+    // dialog. Returns false on any failure.
+    virtual bool printWindow(const Screen& screen) = 0;
+
+    // The folder of the program file, without a trailing separator.
+    virtual std::string programFolder() const = 0;
+
+    // Hands a path or URL to the desktop's opener and does not wait for it.
+    virtual void OpenWithShell(const std::string& target) = 0;
+
+    // The movie player on a MovieElement: name the movie, start playback.
+    virtual void setMovie(Screen& screen, Element& movie, const std::string& path) = 0;
+    virtual void playMovie(Screen& screen, Element& movie) = 0;
+};
+
+}  // namespace northwise

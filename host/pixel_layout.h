@@ -1,0 +1,42 @@
+// Where a Screen's elements fall in device pixels, for drawing and hit
+// testing alike, so that what is seen is exactly what takes the mouse.
+// No toolkit here: the Qt host and the tests share it.
+#pragma once
+
+#include "screens/screen_model.h"
+
+namespace northwise {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool contains(int px, int py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
+    PixelRect intersected(const PixelRect& other) const;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// Twips become whole pixels by rounding each edge, so neighbouring elements
+// meet without gaps; Left/Width use the horizontal density, Top/Height the
+// vertical one.
+class PixelLayout {
+public:
+    PixelLayout(float twipsPerPixelX, float twipsPerPixelY) : tppX_(twipsPerPixelX), tppY_(twipsPerPixelY) {}
+
+    int toPixelsX(float twips) const;
+    int toPixelsY(float twips) const;
+
+    // The element's rectangle in window client pixels (panel offset applied).
+    PixelRect rectOf(const Screen& screen, const Element& element) const;
+    // The part of it that can be seen and hit: clipped to its panel.
+    PixelRect visibleRectOf(const Screen& screen, const Element& element) const;
+
+    // The topmost shown element under the point, or null. Elements are drawn
+    // in definition order, so the later one is on top.
+    Element* elementAt(Screen& screen, int px, int py) const;
+
+private:
+    float tppX_, tppY_;
+};
+
+}  // namespace northwise

@@ -1,0 +1,37 @@
+// The boundary between the host and the separately built movie player
+// module, which carries the heavy web engine and is loaded only when the
+// overview first opens. Both sides are built from this one header.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace northwise {
+
+// The player's named initial settings, in the player's own terms.
+struct MoviePlayerSettings {
+    QString scale = QStringLiteral("showAll");
+    QString quality = QStringLiteral("high");
+    QString wmode = QStringLiteral("window");
+    bool allowScriptAccess = true;
+};
+
+// The widget that shows the movie, owned by the window it was created in.
+class MoviePlayer : public QWidget {
+public:
+    using QWidget::QWidget;
+    virtual void setMovie(const QString& path) = 0;
+    virtual void play() = 0;
+};
+
+// Links the movie opens are handed to this, to go the same way as the menu's.
+using OpenLinkFunction = std::function<void(const QString& url)>;
+
+}  // namespace northwise
+
+// The module's one entry point. Returns null when the player cannot start.
+extern "C" northwise::MoviePlayer* northwise_create_movie_player(QWidget* parent,
+                                                                  const northwise::MoviePlayerSettings& settings,
+                                                                  const northwise::OpenLinkFunction& openLink);
+using CreateMoviePlayerFunction = decltype(&northwise_create_movie_player);

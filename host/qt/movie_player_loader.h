@@ -1,0 +1,37 @@
+// Puts a movie player into a window's movie element. The player module is
+// loaded from the program's folder at the first use only, so the menu never
+// pays for the web engine at start-up. Without the module, the element shows
+// a plain notice instead.
+#pragma once
+
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "host/qt/movie_player.h"
+#include "screens/screen_model.h"
+
+namespace northwise {
+
+class HostPlatform;
+class ScreenWindow;
+
+class MoviePlayerLoader {
+public:
+    explicit MoviePlayerLoader(HostPlatform& host) : host_(host) {}
+    ~MoviePlayerLoader();
+
+    void setMovie(ScreenWindow& window, Element& movie, const std::string& path);
+    void play(ScreenWindow& window, Element& movie);
+
+private:
+    MoviePlayer* playerFor(ScreenWindow& window, Element& movie);
+    CreateMoviePlayerFunction createFunction();
+
+    HostPlatform& host_;
+    bool triedModule_ = false;
+    CreateMoviePlayerFunction create_ = nullptr;
+    std::vector<QPointer<MoviePlayer>> players_;
+};
+
+}  // namespace northwise

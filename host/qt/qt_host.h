@@ -1,0 +1,45 @@
+// The desktop host on Qt Widgets: windows, the event loop, the display's
+// density, the desktop's opener, the printer and the movie player.
+// Needs a QApplication to exist first.
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "host/host_platform.h"
+#include "host/qt/screen_window.h"
+
+namespace northwise {
+
+class MoviePlayerLoader;
+
+class QtHost : public HostPlatform {
+public:
+    QtHost();
+    ~QtHost() override;
+
+    Screen& loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) override;
+    void showWindow(Screen& screen, ShowMode mode) override;
+    void unloadWindow(Screen& screen) override;
+    void endProgram() override;
+    float twipsPerPixel() const override;
+    bool printWindow(const Screen& screen) override;
+    std::string programFolder() const override;
+    void OpenWithShell(const std::string& target) override;
+    void setMovie(Screen& screen, Element& movie, const std::string& path) override;
+    void playMovie(Screen& screen, Element& movie) override;
+
+    // Runs the event loop until the program ends; gives its exit status.
+    int run();
+
+    // The window showing this screen, or null once it is unloaded.
+    ScreenWindow* windowOf(const Screen& screen) const;
+
+private:
+    DisplayDensity density_;
+    std::vector<QPointer<ScreenWindow>> windows_;
+    std::unique_ptr<MoviePlayerLoader> movies_;
+    bool ending_ = false;
+};
+
+}  // namespace northwise

@@ -1,0 +1,37 @@
+#include "menu/form_load.h"
+
+#include <array>
+#include <string_view>
+
+namespace northwise {
+namespace {
+
+// Shrinks a value in single precision, exactly as the layout arithmetic does.
+float shrink(float value, float densityDelta) { return value - densityDelta * value / 15.0f; }
+
+constexpr std::array<std::string_view, 6> kTwinsHiddenAtLoad{
+    "imgBtnResourceKit1", "imgBtnPresentaions1", "imgBtnUpgrade1",
+    "imgBtnSpOffer1",     "imgBtnContact1",      "imgBtnQuit1",
+};
+
+}  // namespace
+
+void Form_Load(Screen& frmMain, float twipsPerPixel) {
+    const float DensityDelta = 15.0f - twipsPerPixel;
+    if (DensityDelta > 0.0f) {
+        frmMain.setWidth(shrink(frmMain.Width(), DensityDelta));
+        // The height uses a fixed factor chosen only by whether the display
+        // is 120 ppi; the host keeps the client area from being cut by it.
+        const float heightFactor = DensityDelta == 3.0f ? 2.8f : 3.5f;
+        frmMain.setHeight(frmMain.Height() - frmMain.Height() * heightFactor / 15.0f);
+        for (Element& element : frmMain.elements()) {
+            element.setTop(shrink(element.Top(), DensityDelta));
+            element.setLeft(shrink(element.Left(), DensityDelta));
+            element.setWidth(shrink(element.Width(), DensityDelta));
+            element.setHeight(shrink(element.Height(), DensityDelta));
+        }
+    }
+    for (std::string_view twin : kTwinsHiddenAtLoad) frmMain.element(twin).setVisible(false);
+}
+
+}  // namespace northwise
