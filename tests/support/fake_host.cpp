@@ -1,0 +1,93 @@
+#include "tests/support/fake_host.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace northwise::testing {
+
+Screen& FakeHost::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
+    auto screen = std::make_unique<Screen>(definition, definition.clientSize.width + kFrameWidth,
+                                           definition.clientSize.height + kFrameHeight);
+    Screen& loaded = *screen;
+    windows_.push_back({std::move(screen), &handlers, std::make_unique<PressRouter>(loaded, handlers)});
+    handlers.Form_Load(loaded);
+    return loaded;
+}
+
+void FakeHost::showWindow(Screen& screen, ShowMode mode) {
+    Window* window = windowOf(screen);
+    if (!window) throw std::logic_error("show of a window that is not loaded");
+    events.push_back(mode == ShowMode::Modal ? "show modal" : "show");
+    window->handlers->Form_Resize(screen);
+    if (mode == ShowMode::Modeless) return;
+    if (whileModal) whileModal(screen);
+    if (isLoaded(screen)) throw std::logic_error("a modal window must be unloaded before its show returns");
+}
+
+void FakeHost::unloadWindow(Screen& screen) {
+    events.push_back("unload " + std::string(screen.definition().name));
+    // Kept until the next input: the handler that unloads is still running.
+    auto found = std::find_if(windows_.begin(), windows_.end(),
+                              [&](const Window& window) { return window.screen.get() == &screen; });
+    if (found == windows_.end()) return;
+    unloaded_.push_back(std::move(*found));
+    windows_.erase(found);
+}
+
+bool FakeHost::printWindow(const Screen&) {
+    ++printRequests;
+    return printSucceeds;
+}
+
+bool FakeHost::isLoaded(const Screen& screen) const {
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [&](const Window& window) { return window.screen.get() == &screen; });
+}
+
+FakeHost::Window* FakeHost::windowOf(const Screen& screen) {
+    unloaded_.clear();
+    for (Window& window : windows_)
+        if (window.screen.get() == &screen) return &window;
+    return nullptr;
+}
+
+Element* FakeHost::shownElement(Screen& screen, const std::string& name) {
+    if (name.empty()) return nullptr;
+    Element& element = screen.element(name);
+    return screen.isShown(element) ? &element : nullptr;
+}
+
+void FakeHost::press(Screen& screen, const std::string& element, MouseButton button, bool shift, bool ctrl,
+                     bool alt) {
+    if (Window* window = windowOf(screen))
+        window->router->press(shownElement(screen, element), {button, shift, ctrl, alt});
+}
+
+void FakeHost::release(Screen& screen, const std::string& overElement, MouseButton button) {
+    if (Window* window = windowOf(screen)) {
+        window->router->release(shownElement(screen, overElement), {button});
+    }
+}
+
+void FakeHost::click(Screen& screen, const std::string& element, MouseButton button) {
+    press(screen, element, button);
+    release(screen, element, button);
+}
+
+void FakeHost::losePress(Screen& screen) {
+    if (Window* window = windowOf(screen)) window->router->lose();
+}
+
+void FakeHost::key(Screen& screen, int keyCode) {
+    if (Window* window = windowOf(screen)) window->handlers->Form_KeyDown(screen, keyCode);
+}
+
+void FakeHost::resize(Screen& screen, float outerWidth, float outerHeight) {
+    if (Window* window = windowOf(screen)) {
+        screen.setWidth(outerWidth);
+        screen.setHeight(outerHeight);
+        window->handlers->Form_Resize(screen);
+    }
+}
+
+}  // namespace northwise::testing
