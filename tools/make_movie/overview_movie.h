@@ -5,9 +5,6 @@
 
 #include "swf_bits.h"
 
-#include <QImage>
-#include <QString>
-
 #include <vector>
 
 struct OverviewSlide;

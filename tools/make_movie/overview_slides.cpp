@@ -5,7 +5,6 @@
 #include "slide_style.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QStringList>
 
 #include <algorithm>
