@@ -1,0 +1,14 @@
+// The small icons in front of the resource-kit entries, drawn as simple
+// vector shapes in a square so they stay crisp at 18 to 24 pixels.
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+
+namespace pictures {
+
+enum class EntryIcon { Letter, Film, Folder, Pencil, Clipboard, Program, Globe, Documents, Hammer, Play };
+
+void drawEntryIcon(QPainter& painter, EntryIcon icon, const QRectF& square);
+
+}  // namespace pictures
