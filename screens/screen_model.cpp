@@ -12,10 +12,6 @@ Element::Element(const ElementDefinition& definition)
       width_(definition.rect.width),
       height_(definition.rect.height) {}
 
-bool Element::showsHandCursor() const {
-    return definition_->pointerMode == PointerMode::Custom && definition_->carriesHandCursor;
-}
-
 Screen::Screen(const ScreenDefinition& definition, float outerWidth, float outerHeight)
     : definition_(&definition), width_(outerWidth), height_(outerHeight) {
     elements_.reserve(definition.elements.size());

@@ -47,6 +47,11 @@ struct ElementDefinition {
     std::string_view tooltip;  // empty: none
     std::string_view caption;  // push buttons only
     std::optional<int> focusOrder;
+    std::span<const std::uint8_t> playerSettings;  // movie elements only: the player's stored initial settings
+
+    // The pointer rule: the hand only when the mode is custom and the
+    // element carries the hand picture; the arrow in every other case.
+    constexpr bool showsHandCursor() const { return pointerMode == PointerMode::Custom && carriesHandCursor; }
 };
 
 // A colour the host resolves: a fixed RGB, one of the desktop's own colours,
@@ -100,9 +105,7 @@ public:
     void setWidth(float value) { width_ = value; }
     void setHeight(float value) { height_ = value; }
 
-    // The cursor over this element by the pointer rule: the hand only when
-    // the mode is custom and the element carries the hand picture.
-    bool showsHandCursor() const;
+    bool showsHandCursor() const { return definition_->showsHandCursor(); }
 
 private:
     const ElementDefinition* definition_;

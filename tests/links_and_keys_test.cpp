@@ -1,0 +1,104 @@
+// Links hand exactly their target to the desktop; inert entries and other
+// keys do nothing; Escape ends the program on every page.
+#include "tests/support/menu_fixture.h"
+
+namespace northwise::testing {
+namespace {
+
+struct LinkCase {
+    const char* element;
+    const char* page;  // the button that shows it, "" for the start page, "credits" for ProductionCredits
+    std::string target;
+};
+
+const LinkCase kLinks[]{
+    {"ImgEndUser", "imgBtnResourceKit", "/opt/Northwise Disc/License.txt"},
+    {"ImgREAD", "imgBtnResourceKit", "/opt/Northwise Disc/Readme.txt"},
+    {"ImgLumina", "credits", "http://www.northwise.example/redir-lumina.htm"},
+    {"Imgkvxheading", "credits", "http://www.northwise.example/redir-kvx.htm"},
+    {"Imgquillheading", "credits", "http://www.northwise.example/redir-quill.htm"},
+    {"ImgHarborheading", "credits", "http://www.northwise.example/redir-harbor.htm"},
+    {"ImgSPCOM", "imgBtnContact", "http://support.northwise.example/"},
+    {"ImgEmailCom", "imgBtnContact", "mailto:info@northwise.example"},
+    {"ImgSalesCom", "imgBtnContact", "mailto:sales@northwise.example"},
+};
+
+void reach(LoadedMenu& f, const std::string& page) {
+    if (page == "credits") {
+        f.pressAndRelease("imgBtnResourceKit");
+        f.host.click(f.frmMain, "ImgProduction");
+    } else if (!page.empty()) {
+        f.pressAndRelease(page);
+    }
+}
+
+NameSet visibleFlags(const Screen& screen) {
+    NameSet flags;
+    for (const Element& element : screen.elements())
+        if (element.Visible()) flags.emplace(element.name());
+    return flags;
+}
+
+TEST(Links, EachClickHandsItsTargetOnceAndChangesNothingElse) {
+    for (const LinkCase& link : kLinks) {
+        LoadedMenu f;
+        reach(f, link.page);
+        const NameSet before = visibleFlags(f.frmMain);
+        f.host.click(f.frmMain, link.element);
+        EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{link.target}) << link.element;
+        EXPECT_EQ(visibleFlags(f.frmMain), before) << link.element;
+        f.host.click(f.frmMain, link.element);
+        EXPECT_EQ(f.host.shellRequests.size(), 2u) << link.element << ": repeats are not suppressed";
+    }
+}
+
+TEST(Links, OnlyALeftClickOpensALink) {
+    LoadedMenu f;
+    f.pressAndRelease("imgBtnContact");
+    f.host.click(f.frmMain, "ImgSalesCom", MouseButton::Right);
+    f.host.press(f.frmMain, "ImgSalesCom");
+    f.host.release(f.frmMain, "ImgEmailCom");  // let go over another link
+    EXPECT_TRUE(f.host.shellRequests.empty());
+}
+
+TEST(Links, DocumentsKeepTheFolderByteForByte) {
+    LoadedMenu f;
+    f.host.folder = "/media/cd/N\xC3\xB6rth wise; $(touch x) 'q\"\\";
+    reach(f, "imgBtnResourceKit");
+    f.host.click(f.frmMain, "ImgREAD");
+    EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{f.host.folder + "/Readme.txt"});
+}
+
+TEST(Links, InertEntriesDoNothing) {
+    const char* resourceKitEntries[]{"ImgVWI", "ImgVM",  "ImgIA",  "ImgCM",  "ImgVWC",      "ImgVC", "ImgKMI",
+                                     "ImgMSC", "ImgKMC", "ImgMSF", "ImgSMS", "ImgICEBreak", "ImgSCV", "ImgOR"};
+    const char* presentationEntries[]{"Imagelblpfacilator", "Imglblpintro",      "Imglblpmission",
+                                      "imglblpvision",      "Imglblpvisioningp", "Imglblpvisioningworkshop"};
+    LoadedMenu f;
+    for (const char* entry : presentationEntries) f.host.click(f.frmMain, entry);
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
+    reach(f, "imgBtnResourceKit");
+    for (const char* entry : resourceKitEntries) f.host.click(f.frmMain, entry);
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kResourceKitPage));
+    EXPECT_TRUE(f.host.shellRequests.empty());
+}
+
+TEST(Keys, EscapeEndsTheProgramOnEveryPageWithAnyModifier) {
+    for (const char* page : {"", "imgBtnResourceKit", "imgBtnContact", "credits"}) {
+        LoadedMenu f;
+        reach(f, page);
+        f.host.key(f.frmMain, 27);
+        EXPECT_TRUE(f.host.ended) << page;
+    }
+}
+
+TEST(Keys, OtherKeysDoNothing) {
+    LoadedMenu f;
+    for (int key : {13, 32, int('A'), int('Q'), 112, 123, 9, 0}) f.host.key(f.frmMain, key);
+    EXPECT_FALSE(f.host.ended);
+    EXPECT_TRUE(f.host.isLoaded(f.frmMain));
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
+}
+
+}  // namespace
+}  // namespace northwise::testing
