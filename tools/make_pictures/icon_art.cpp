@@ -6,7 +6,9 @@
 #include "paint_kit.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace pictures {
@@ -75,8 +77,10 @@ IndexedPicture handPointer() {
     picture.indices.assign(32 * 32, 0);
     picture.transparent.assign(32 * 32, true);
     for (int y = 0; y < 32; ++y) {
+        if (std::strlen(kArt[y]) != 32)
+            throw std::logic_error("hand pointer art rows must be 32 wide");
         for (int x = 0; x < 32; ++x) {
-            const char c = kArt[y][x] ? kArt[y][x] : '.';
+            const char c = kArt[y][x];
             if (c == '.')
                 continue;
             const auto found = std::find_if(kColours.begin(), kColours.end(),
