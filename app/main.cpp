@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "app/display_check.h"
+#include "host/qt/pictures.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
+#include "screens/main_menu_screen.h"
 
 int main(int argc, char** argv) {
     if (!northwise::displayAvailable()) {
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
     northwise::QtHost host;
     northwise::MainMenu menu(host);
     host.showWindow(menu.load(), northwise::ShowMode::Modeless);

@@ -11,7 +11,13 @@
 
 namespace northwise {
 
-const QPixmap& pixmapFor(const PictureAsset& picture);
+// Starts decoding the pictures a window shows when it opens, on a second
+// core while the window itself is being set up.
+void startDecodingOpeningPictures(const ScreenDefinition& definition);
+
+// The picture with the device pixel ratio it is drawn at, so that it lands
+// 1:1 on device pixels.
+const QPixmap& pixmapFor(const PictureAsset& picture, double devicePixelRatio = 1.0);
 QIcon iconFor(const PictureAsset& picture);
 const QCursor& handCursor();
 

@@ -160,11 +160,9 @@ QRectF ScreenWindow::logicalRect(const PixelRect& rect) const {
 
 void ScreenWindow::paintPicture(QPainter& painter, const PictureAsset& picture, const PixelRect& rect,
                                 bool naturalSize) {
-    QPixmap pixmap = pixmapFor(picture);
-    if (pixmap.isNull()) return;
     const double ratio = density_.devicePixelRatio;
-    // Device-pixel ratio on the pixmap keeps a 1:1 copy onto device pixels.
-    pixmap.setDevicePixelRatio(ratio);
+    const QPixmap& pixmap = pixmapFor(picture, ratio);
+    if (pixmap.isNull()) return;
     if (naturalSize || (pixmap.width() == rect.width && pixmap.height() == rect.height)) {
         painter.drawPixmap(QPointF(rect.x / ratio, rect.y / ratio), pixmap);
     } else {

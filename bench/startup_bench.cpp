@@ -1,0 +1,144 @@
+// Cold start to the first painted frame: the menu against a bare Qt window of
+// the same size, each started as a fresh process the same way, alternating,
+// with the peak resident memory of each. Prints figures; sets no pass mark.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/qt/pictures.h"
+#include "host/qt/qt_host.h"
+#include "menu/main_menu.h"
+#include "screens/main_menu_screen.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long nowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Reports the time of the first finished paint of a window to the parent and
+// ends the process.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* window) : window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::Paint) return false;
+        window_->removeEventFilter(this);
+        QApplication::sendEvent(window_, event);
+        const long long started = std::atoll(std::getenv("NORTHWISE_BENCH_STARTED"));
+        std::printf("%lld\n", nowMicroseconds() - started);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+private:
+    QWidget* window_;
+};
+
+class BareWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), palette().window()); }
+};
+
+int runChild(const std::string& kind, int argc, char** argv) {
+    // The menu starts exactly as its own entry does.
+    QApplication application(argc, argv);
+    if (kind == "menu") northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
+    if (kind == "bare") {
+        BareWindow window;
+        window.resize(792, 551);
+        FirstPaint probe(&window);
+        window.show();
+        return QApplication::exec();
+    }
+    northwise::QtHost host;
+    northwise::MainMenu menu(host);
+    northwise::Screen& frmMain = menu.load();
+    FirstPaint probe(host.windowOf(frmMain));
+    host.showWindow(frmMain, northwise::ShowMode::Modeless);
+    return host.run();
+}
+
+struct Run {
+    double milliseconds;
+    double peakMegabytes;
+};
+
+Run runOnce(const char* self, const char* kind) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) std::exit(1);
+    const std::string started = std::to_string(nowMicroseconds());
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        setenv("NORTHWISE_BENCH_STARTED", started.c_str(), 1);
+        execl(self, self, "--child", kind, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char buffer[64] = {};
+    const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer - 1);
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (got <= 0) {
+        std::fprintf(stderr, "%s child reported nothing\n", kind);
+        std::exit(1);
+    }
+    return {std::atoll(buffer) / 1000.0, usage.ru_maxrss / 1024.0};
+}
+
+struct Summary {
+    double min, median, max;
+};
+
+Summary summarise(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--child") return runChild(argv[2], argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+
+    std::vector<double> menuTimes, bareTimes, menuMemory, bareMemory;
+    runOnce(argv[0], "menu");  // warm the file cache for both
+    runOnce(argv[0], "bare");
+    for (int i = 0; i < rounds; ++i) {
+        const Run menu = runOnce(argv[0], "menu");
+        const Run bare = runOnce(argv[0], "bare");
+        menuTimes.push_back(menu.milliseconds);
+        bareTimes.push_back(bare.milliseconds);
+        menuMemory.push_back(menu.peakMegabytes);
+        bareMemory.push_back(bare.peakMegabytes);
+    }
+    const Summary menu = summarise(menuTimes), bare = summarise(bareTimes);
+    const Summary menuRss = summarise(menuMemory), bareRss = summarise(bareMemory);
+    std::printf("start to first painted frame, %d rounds (min / median / max)\n", rounds);
+    std::printf("  menu         %7.1f / %7.1f / %7.1f ms   peak RSS %6.1f MB\n", menu.min, menu.median, menu.max,
+                menuRss.max);
+    std::printf("  bare window  %7.1f / %7.1f / %7.1f ms   peak RSS %6.1f MB\n", bare.min, bare.median, bare.max,
+                bareRss.max);
+    std::printf("  ratio of medians: time %.2f (target <= 1.2), memory %.2f (target <= 1.3)\n",
+                menu.median / bare.median, menuRss.median / bareRss.median);
+    return 0;
+}
