@@ -1,0 +1,171 @@
+# Shared by the end-to-end scripts: starts the real program on the test X
+# server, finds its window, presses elements by their pixel rectangles,
+# records what it hands to xdg-open and waits with generous timeouts.
+set -euo pipefail
+
+[ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || { echo "FAIL: NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh" >&2; exit 1; }
+export DISPLAY="$NORTHWISE_TEST_DISPLAY"
+
+NW_TMP=$(mktemp -d /tmp/northwise-e2e.XXXXXX)
+NW_PID=
+NW_WINDOW=
+NW_CALLS="$NW_TMP/calls"
+NW_RECORDER_BIN="$NW_TMP/recorder-bin"
+
+nw_cleanup() {
+    if [ -n "$NW_PID" ] && kill -0 "$NW_PID" 2>/dev/null; then kill "$NW_PID" 2>/dev/null || true; wait "$NW_PID" 2>/dev/null || true; fi
+    # A step that failed half-way may leave a button or key held on the
+    # shared X server.
+    for button in 1 2 3; do xdotool mouseup "$button" 2>/dev/null || true; done
+    xdotool keyup Escape 2>/dev/null || true
+    rm -rf "$NW_TMP"
+}
+trap nw_cleanup EXIT
+
+nw_fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$NW_TMP/program.log" ]; then echo "--- program output:" >&2; cat "$NW_TMP/program.log" >&2; fi
+    exit 1
+}
+
+# Pixel rectangles (x y width height) in the window's client area at 96 ppi:
+# the twips of the menu definition divided by 15, panel elements offset by
+# their panel.
+declare -A NW_RECT=(
+    [imgBtnPresentaions]="16 352 110 32"
+    [imgBtnResourceKit]="16 384 110 32"
+    [imgBtnUpgrade]="16 416 110 33"
+    [imgBtnSpOffer]="16 448 110 32"
+    [imgBtnContact]="16 480 110 32"
+    [imgBtnQuit]="16 512 110 32"
+    [ImgBtnPrint]="433 493 87 32"
+    [Imgflowchartsmall]="533 99 220 150"
+    [ImgFLOWCHARTBIG]="173 80 602 412"
+    [ImgEndUser]="336 481 112 16"
+    [ImgREAD]="336 446 82 19"
+    [ImgProduction]="595 446 119 17"
+    [ImgSPCOM]="334 135 329 22"
+    [ImgLumina]="367 200 104 24"
+)
+# Well outside the 792 x 551 window on the 1280 x 1024 screen.
+NW_OUTSIDE_X=1200
+NW_OUTSIDE_Y=950
+
+# nw_wait_until SECONDS DESCRIPTION COMMAND... : polls until COMMAND succeeds.
+nw_wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries=$((seconds * 10))
+    while ! "$@" 2>/dev/null; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || nw_fail "timed out after ${seconds}s waiting for $what"
+        sleep 0.1
+    done
+}
+
+# Alive and not a zombie waiting to be reaped.
+nw_running() {
+    local state
+    state=$(ps -o stat= -p "${NW_PID:-0}" 2>/dev/null) || return 1
+    [[ $state != Z* ]]
+}
+
+# nw_start [VAR=value...] PROGRAM : starts the program from the work folder
+# and waits for its main window.
+nw_start() {
+    (cd "$NW_TMP" && exec env "$@" >"$NW_TMP/program.log" 2>&1) &
+    NW_PID=$!
+    local found
+    found=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] || nw_fail "the window titled Northwise did not appear within 20s"
+    NW_WINDOW=$found
+    local geometry
+    geometry=$(xdotool getwindowgeometry --shell "$NW_WINDOW")
+    NW_WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
+    NW_WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
+    NW_WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    NW_WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    [ "$NW_WIN_W" = 792 ] && [ "$NW_WIN_H" = 551 ] || nw_fail "window is ${NW_WIN_W}x${NW_WIN_H}, expected 792x551 at 96 ppi"
+    nw_settle
+}
+
+# Lets the program drain its event queue: the X server answers a round trip
+# only after the requests before it, and Qt repaints from its own loop.
+nw_settle() { xdotool getwindowgeometry "$NW_WINDOW" >/dev/null 2>&1 || true; sleep 0.3; }
+
+nw_move_to() {
+    local name=$1
+    [ -n "${NW_RECT[$name]:-}" ] || nw_fail "no rectangle known for element $name"
+    local x y w h
+    read -r x y w h <<<"${NW_RECT[$name]}"
+    xdotool mousemove $((NW_WIN_X + x + w / 2)) $((NW_WIN_Y + y + h / 2))
+}
+
+nw_move_outside() { xdotool mousemove "$NW_OUTSIDE_X" "$NW_OUTSIDE_Y"; }
+
+# nw_press ELEMENT [BUTTON] ; nw_release [BUTTON] ; nw_click ELEMENT [BUTTON]
+nw_press() { nw_move_to "$1"; xdotool mousedown "${2:-1}"; }
+nw_release() { xdotool mouseup "${1:-1}"; nw_settle; }
+nw_click() { nw_press "$1" "${2:-1}"; xdotool mouseup "${2:-1}"; nw_settle; }
+
+# Types like a real keyboard (XTEST) into the focused window; no window
+# manager runs, so the test gives the focus itself.
+nw_key() {
+    xdotool windowfocus --sync "$NW_WINDOW" 2>/dev/null || true
+    xdotool key "$1"
+    nw_settle
+}
+
+# nw_expect_exit STATUS WHAT : waits (20s, to catch a hang) for the program
+# to end and checks its exit status.
+nw_expect_exit() {
+    local expected=$1 what=$2 status=0 tries=200
+    while nw_running && [ "$tries" -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
+    nw_running && nw_fail "$what: the program is still running after 20s"
+    wait "$NW_PID" || status=$?
+    NW_PID=
+    [ "$status" = "$expected" ] || nw_fail "$what: program ended with status $status, expected $expected"
+}
+
+nw_expect_running() { nw_running || nw_fail "$1: the program is no longer running"; }
+
+# A stand-in xdg-open, first on PATH: each call leaves its arguments
+# NUL-separated in calls/<n>.args and their count in calls/<n>.argc.
+nw_make_recorder() {
+    mkdir -p "$NW_CALLS" "$NW_RECORDER_BIN"
+    cat >"$NW_RECORDER_BIN/xdg-open" <<EOF
+#!/bin/bash
+call="$NW_CALLS/\$(date +%s%N).\$\$"
+printf '%s\\0' "\$@" >"\$call.args"
+echo \$# >"\$call.argc"
+EOF
+    chmod +x "$NW_RECORDER_BIN/xdg-open"
+}
+
+nw_call_count() { find "$NW_CALLS" -name '*.argc' | wc -l; }
+nw_calls_at_least() { [ "$(nw_call_count)" -ge "$1" ]; }
+
+# nw_expect_call N TARGET WHAT : waits for the N-th call of the recorder and
+# checks it got TARGET, byte for byte, as its one argument.
+nw_expect_call() {
+    local n=$1 target=$2 what=$3
+    nw_wait_until 10 "call $n of xdg-open ($what)" nw_calls_at_least "$n"
+    local call
+    call=$(find "$NW_CALLS" -name '*.argc' | sort | sed -n "${n}p")
+    call=${call%.argc}
+    [ "$(cat "$call.argc")" = 1 ] || nw_fail "$what: xdg-open got $(cat "$call.argc") arguments, expected 1: $(od -c "$call.args")"
+    cmp -s <(printf '%s\0' "$target") "$call.args" ||
+        nw_fail "$what: xdg-open got $(od -c "$call.args" | head -20), expected $(printf '%s\0' "$target" | od -c | head -20)"
+}
+
+nw_expect_call_count() {
+    [ "$(nw_call_count)" = "$1" ] || nw_fail "$2: xdg-open was called $(nw_call_count) times, expected $1"
+}
+
+# nw_grab FILE : the window's current image.
+nw_grab() { import -window "$NW_WINDOW" "$1"; }
+
+# Number of differing pixels between two grabs.
+nw_pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+nw_visible_windows() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '' 2>/dev/null | wc -l; }
