@@ -1,0 +1,113 @@
+// Page switching on the real Qt host: from the trigger to the end of the
+// repaint it causes, beside a bare repaint of the same window. With --once it
+// makes a single switch for counting instructions under callgrind.
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "host/qt/qt_host.h"
+#include "menu/main_menu.h"
+
+namespace {
+
+using northwise::ScreenWindow;
+using Clock = std::chrono::steady_clock;
+
+struct Switch {
+    const char* name;
+    const char* trigger;
+};
+
+// A round trip through every page, each reached by its real trigger.
+const Switch kSwitches[]{
+    {"Presentations -> ProcessFlowchart", "Imgflowchartsmall"},
+    {"ProcessFlowchart -> Presentations", "ImgFLOWCHARTBIG"},
+    {"Presentations -> ResourceKit", "imgBtnResourceKit"},
+    {"ResourceKit -> ProductionCredits", "ImgProduction"},
+    {"ProductionCredits -> Contact", "imgBtnContact"},
+    {"Contact -> Presentations", "imgBtnPresentaions"},
+};
+
+void sendMouse(ScreenWindow& window, QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+}
+
+void trigger(ScreenWindow& window, const char* element) {
+    const auto r = window.layout().visibleRectOf(window.screen(), window.screen().element(element));
+    const double ratio = window.density().devicePixelRatio;
+    const QPointF centre((r.x + r.width / 2.0) / ratio, (r.y + r.height / 2.0) / ratio);
+    sendMouse(window, QEvent::MouseButtonPress, centre);
+    sendMouse(window, QEvent::MouseButtonRelease, centre);
+}
+
+__attribute__((noinline)) void switchPageOnce(ScreenWindow& window, const char* element) {
+    trigger(window, element);
+    window.repaint();
+}
+
+// The one switch callgrind counts, made once every page has been seen.
+__attribute__((noinline)) void countedSwitch(ScreenWindow& window, const char* element) {
+    switchPageOnce(window, element);
+}
+
+double millisecondsOf(const auto& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Summary {
+    double min, median, max;
+};
+
+Summary summarise(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool once = argc > 1 && std::strcmp(argv[1], "--once") == 0;
+    QApplication application(argc, argv);
+    northwise::QtHost host;
+    northwise::MainMenu menu(host);
+    northwise::Screen& frmMain = menu.load();
+    host.showWindow(frmMain, northwise::ShowMode::Modeless);
+    ScreenWindow& window = *host.windowOf(frmMain);
+    QApplication::processEvents();
+
+    std::vector<double> firstTime;
+    for (const Switch& s : kSwitches) firstTime.push_back(millisecondsOf([&] { switchPageOnce(window, s.trigger); }));
+    if (once) {
+        countedSwitch(window, kSwitches[0].trigger);
+        return 0;
+    }
+
+    const int rounds = 300;
+    std::vector<std::vector<double>> switches(std::size(kSwitches));
+    std::vector<double> bare;
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < std::size(kSwitches); ++i) {
+            switches[i].push_back(millisecondsOf([&] { switchPageOnce(window, kSwitches[i].trigger); }));
+            bare.push_back(millisecondsOf([&] { window.repaint(); }));
+        }
+    }
+    const Summary repaint = summarise(bare);
+    std::printf("trigger to end of repaint, %d rounds (min / median / max, ms); first time includes decoding\n",
+                rounds);
+    std::printf("  %-36s %6.3f / %6.3f / %6.3f\n", "bare repaint", repaint.min, repaint.median, repaint.max);
+    for (size_t i = 0; i < std::size(kSwitches); ++i) {
+        const Summary s = summarise(switches[i]);
+        std::printf("  %-36s %6.3f / %6.3f / %6.3f  ratio %.2f  first %.3f\n", kSwitches[i].name, s.min, s.median,
+                    s.max, s.median / repaint.median, firstTime[i]);
+    }
+    return 0;
+}
