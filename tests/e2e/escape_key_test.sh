@@ -1,0 +1,36 @@
+# Escape ends the real program with status 0 on each of the five pages,
+# reached by real clicks; Enter, Space, a letter and F1 do nothing.
+# Usage: escape_key_test.sh PATH/TO/northwise
+source "$(dirname "$0")/e2e_lib.sh"
+program=$1
+
+folder=$(dirname "$(realpath "$program")")
+
+# page | clicks that reach it from the start | a link of that page, clicked
+# after the other keys to show the page is still there, and its target
+pages=(
+    "Presentations|                                   |-|-"
+    "ProcessFlowchart|Imgflowchartsmall               |-|-"
+    "ResourceKit|imgBtnResourceKit                    |ImgEndUser|$folder/License.txt"
+    "ProductionCredits|imgBtnResourceKit ImgProduction|ImgLumina|http://www.northwise.example/redir-lumina.htm"
+    "Contact|imgBtnContact                            |ImgSPCOM|http://support.northwise.example/"
+)
+
+nw_make_recorder
+for row in "${pages[@]}"; do
+    IFS='|' read -r page clicks link target <<<"$row"
+    nw_start PATH="$NW_RECORDER_BIN:$PATH" "$program"
+    for element in $clicks; do nw_click "$element"; done
+    for key in Return space a F1; do
+        nw_key "$key"
+        nw_expect_running "$key on $page"
+    done
+    if [ "$link" != - ]; then
+        calls=$(nw_call_count)
+        nw_click "$link"
+        nw_expect_call $((calls + 1)) "$target" "$link on $page after Enter, Space, a and F1"
+    fi
+    nw_key Escape
+    nw_expect_exit 0 "Escape on $page"
+done
+echo "PASS"

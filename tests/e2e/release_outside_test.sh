@@ -1,0 +1,31 @@
+# A press on an image button whose release happens outside the window still
+# reaches the button: Upgrade opens its page once per press, with any mouse
+# button, and Quit ends the program with status 0.
+# Usage: release_outside_test.sh PATH/TO/northwise
+source "$(dirname "$0")/e2e_lib.sh"
+program=$1
+upgrade="http://www.northwise.example/demoupgrade.htm"
+
+nw_make_recorder
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "$program"
+
+calls=0
+for button in 1 3 2; do  # left, right, middle
+    nw_press imgBtnUpgrade "$button"
+    nw_move_outside
+    nw_settle
+    # Holding the button, even off the window, must not act yet.
+    nw_expect_call_count "$calls" "imgBtnUpgrade held with button $button"
+    nw_release "$button"
+    calls=$((calls + 1))
+    nw_expect_call "$calls" "$upgrade" "imgBtnUpgrade released outside with button $button"
+done
+
+nw_press imgBtnQuit
+nw_move_outside
+nw_settle
+nw_expect_running "imgBtnQuit held outside the window"
+xdotool mouseup 1
+nw_expect_exit 0 "imgBtnQuit released outside the window"
+nw_expect_call_count "$calls" "after Quit"
+echo "PASS"
