@@ -3,6 +3,7 @@
 # and stops it by its PID when done, whatever the tests did.
 source "$(dirname "$0")/tools/setup.sh"
 northwise_install "${NORTHWISE_PACKAGES[@]}" "${NORTHWISE_TEST_PACKAGES[@]}"
+northwise_install_npm
 northwise_build
 
 top=$(cd "$(dirname "$0")" && pwd)

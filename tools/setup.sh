@@ -7,7 +7,6 @@ NORTHWISE_PACKAGES=(
   qt6-base-dev qt6-webengine-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
-  nodejs npm
 )
 NORTHWISE_TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
@@ -26,6 +25,12 @@ northwise_install() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# npm may come with another Node.js build than Debian's; only a missing npm
+# command asks for Debian's.
+northwise_install_npm() {
+  command -v npm >/dev/null 2>&1 || northwise_install nodejs npm
 }
 
 northwise_build() {
