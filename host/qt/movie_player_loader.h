@@ -16,6 +16,9 @@ namespace northwise {
 class HostPlatform;
 class ScreenWindow;
 
+// The movie element's stored settings in the player's terms.
+MoviePlayerSettings moviePlayerSettingsFor(const Element& movie);
+
 class MoviePlayerLoader {
 public:
     explicit MoviePlayerLoader(HostPlatform& host) : host_(host) {}

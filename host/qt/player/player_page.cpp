@@ -1,0 +1,55 @@
+#include "host/qt/player/player_page.h"
+
+#include <QLoggingCategory>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineNewWindowRequest>
+
+namespace northwise {
+
+Q_LOGGING_CATEGORY(playerPage, "northwise.player.page", QtWarningMsg)
+
+PlayerPage::PlayerPage(QWebEngineProfile* profile, const QUrl& pageUrl, OpenLinkFunction openLink, QObject* parent)
+    : QWebEnginePage(profile, parent), pageUrl_(pageUrl), openLink_(std::move(openLink)) {
+    // A movie's getURL to a named window arrives here; it is never opened
+    // inside the player.
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { handToDesktop(request.requestedUrl()); });
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    connect(this, &QWebEnginePage::fullScreenRequested, this,
+            [](QWebEngineFullScreenRequest request) { request.reject(); });
+}
+
+bool PlayerPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+    if (!isMainFrame) return false;
+    if (url.adjusted(QUrl::RemoveFragment) == pageUrl_) return true;
+    // Anything else is the movie leaving its page: the page stays, the link
+    // goes to the desktop if it is one.
+    handToDesktop(url);
+    return false;
+}
+
+void PlayerPage::handToDesktop(const QUrl& url) {
+    const QString scheme = url.scheme();
+    const bool link = scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                      scheme == QLatin1String("mailto");
+    qCDebug(playerPage) << (link ? "to the desktop:" : "refused:") << url;
+    if (link && openLink_) openLink_(url.toString(QUrl::FullyEncoded));
+}
+
+QWebEnginePage* PlayerPage::createWindow(WebWindowType) { return nullptr; }
+
+// The engine's own dialogs would stop the movie behind a box the user did
+// not ask for.
+void PlayerPage::javaScriptAlert(const QUrl&, const QString&) {}
+bool PlayerPage::javaScriptConfirm(const QUrl&, const QString&) { return false; }
+bool PlayerPage::javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) { return false; }
+
+void PlayerPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int lineNumber,
+                                          const QString& sourceID) {
+    qCDebug(playerPage) << sourceID << lineNumber << message;
+}
+
+}  // namespace northwise
