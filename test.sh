@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test. Starts the X server the tests need
-# and stops it by its PID when done, whatever the tests did.
+# Builds everything and runs every test. Starts the X server and the print
+# server the tests need and stops each by its PID when done, whatever the
+# tests did.
 source "$(dirname "$0")/tools/setup.sh"
 northwise_install "${NORTHWISE_PACKAGES[@]}" "${NORTHWISE_TEST_PACKAGES[@]}"
 northwise_install_npm
@@ -8,7 +9,11 @@ northwise_build
 
 top=$(cd "$(dirname "$0")" && pwd)
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done; }
+leftovers=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  rm -rf "${leftovers[@]}"
+}
 trap cleanup EXIT
 
 # An X server of the tests' own, on a display nobody else uses.
@@ -19,6 +24,56 @@ pids+=($!)
 for _ in $(seq 50); do xdpyinfo -display ":${display}" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=":${display}"
 export NORTHWISE_TEST_DISPLAY=":${display}"
+
+# A print server of the tests' own: configuration, spool, logs and state in
+# a temp folder, listening only on a socket there, with a PDF printer as the
+# default queue.
+cups=$(mktemp -d /tmp/northwise-cups.XXXXXX)
+leftovers+=("$cups")
+chmod 755 "$cups"  # the filters run as lp and must reach the spool
+mkdir -p "$cups/etc" "$cups/spool/tmp" "$cups/log" "$cups/state" "$cups/cache" "$cups/pdf"
+cat >"$cups/etc/cups-files.conf" <<EOF
+ServerRoot $cups/etc
+RequestRoot $cups/spool
+TempDir $cups/spool/tmp
+StateDir $cups/state
+CacheDir $cups/cache
+AccessLog $cups/log/access_log
+ErrorLog $cups/log/error_log
+PageLog $cups/log/page_log
+SystemGroup root
+EOF
+cat >"$cups/etc/cupsd.conf" <<EOF
+Listen $cups/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+/usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
+pids+=($!)
+export CUPS_SERVER="$cups/cups.sock"
+for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "scheduler is running" && break; sleep 0.1; done
+# cups-pdf writes to the job user's home unless told otherwise, and reads its
+# settings from /etc/cups only. For a device cups-pdf:/<name> it reads
+# /etc/cups/cups-pdf-<name>.conf first, so a name of this run's own sends the
+# PDFs into the temp folder without touching the shared settings.
+cups_pdf_name=$(basename "$cups")
+cups_pdf_conf="/etc/cups/cups-pdf-$cups_pdf_name.conf"
+leftovers+=("$cups_pdf_conf")
+printf 'Out %s\nLog %s\nSpool %s\n' "$cups/pdf" "$cups/log" "$cups/cups-pdf-spool" >"$cups_pdf_conf"
+lpadmin -p PDF -E -v "cups-pdf:/$cups_pdf_name" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+lpadmin -d PDF
+export NORTHWISE_TEST_PDF_DIR="$cups/pdf"
 
 cd "$top/build"
 ctest --output-on-failure "$@"
