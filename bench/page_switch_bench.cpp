@@ -9,10 +9,14 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/summary.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
 
 namespace {
+
+using northwise::bench::Summary;
+using northwise::bench::summarise;
 
 using northwise::ScreenWindow;
 using Clock = std::chrono::steady_clock;
@@ -60,15 +64,6 @@ double millisecondsOf(const auto& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Summary {
-    double min, median, max;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return {values.front(), values[values.size() / 2], values.back()};
 }
 
 }  // namespace

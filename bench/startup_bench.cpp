@@ -16,11 +16,15 @@
 #include <vector>
 
 #include "host/qt/pictures.h"
+#include "bench/summary.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
 #include "screens/main_menu_screen.h"
 
 namespace {
+
+using northwise::bench::Summary;
+using northwise::bench::summarise;
 
 using Clock = std::chrono::steady_clock;
 
@@ -102,15 +106,6 @@ Run runOnce(const char* self, const char* kind) {
         std::exit(1);
     }
     return {std::atoll(buffer) / 1000.0, usage.ru_maxrss / 1024.0};
-}
-
-struct Summary {
-    double min, median, max;
-};
-
-Summary summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return {values.front(), values[values.size() / 2], values.back()};
 }
 
 }  // namespace
