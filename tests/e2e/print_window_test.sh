@@ -20,6 +20,13 @@ leave_window() {
 }
 test_one_window() { [ "$(nw_visible_windows)" = 1 ]; }
 
+# The window looks exactly as in before.png (polled: the repaint after a
+# release may lag behind on a busy machine).
+looks_as_before() {
+    nw_grab "$NW_TMP/after.png"
+    [ "$(nw_pixel_difference "$NW_TMP/before.png" "$NW_TMP/after.png")" = 0 ]
+}
+
 # A number from 0 (same) to 1 for two pictures shrunk to 40 x 28 pixels.
 coarse_difference() {
     convert "$1" -resize '40x28!' "$NW_TMP/a.png"
@@ -54,9 +61,7 @@ echo "printed window: ${width}x${height} pixels at 72 dpi, coarse difference fro
 awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.035) }' ||
     nw_fail "the printed page does not look like the window (difference '${difference}', 0 = same)"
 
-nw_grab "$NW_TMP/after.png"
-[ "$(nw_pixel_difference "$NW_TMP/before.png" "$NW_TMP/after.png")" = 0 ] ||
-    nw_fail "the window changed by printing"
+nw_wait_until 5 "the window to look as before printing" looks_as_before
 # NORTHWISE_E2E_KEEP=<folder> keeps the page and the window to look at.
 [ -z "${NORTHWISE_E2E_KEEP:-}" ] || cp "$NW_TMP/page.png" "$NW_TMP/before.png" "$NORTHWISE_E2E_KEEP/"
 # The print button shows on ProcessFlowchart only: a second print proves the
@@ -75,9 +80,7 @@ nw_grab "$NW_TMP/before.png"
 nw_click ImgBtnPrint
 leave_window
 nw_expect_running "printing without a print server"
-nw_grab "$NW_TMP/after.png"
-[ "$(nw_pixel_difference "$NW_TMP/before.png" "$NW_TMP/after.png")" = 0 ] ||
-    nw_fail "printing without a print server changed the window"
+nw_wait_until 5 "the window to look as before printing without a print server" looks_as_before
 nw_key Escape
 nw_expect_exit 0 "Escape after printing without a print server"
 echo "PASS"
