@@ -24,6 +24,9 @@ pids+=($!)
 for _ in $(seq 50); do xdpyinfo -display ":${display}" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=":${display}"
 export NORTHWISE_TEST_DISPLAY=":${display}"
+# The web engine's own sandbox cannot start as root (as in CI); the tests
+# turn it off here only, never the program itself.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 
 # A print server of the tests' own: configuration, spool, logs and state in
 # a temp folder, listening only on a socket there, with a PDF printer as the
