@@ -94,6 +94,19 @@ TEST(QtWindow, AReleaseOutsideTheWindowStillReachesThePressedButton) {
     }
 }
 
+TEST(QtWindow, APressLostToAnotherWindowRestoresTheButtonWithoutActing) {
+    for (QEvent::Type lostBy : {QEvent::WindowDeactivate, QEvent::WindowBlocked}) {
+        QtMenu m;
+        m.mouse(QEvent::MouseButtonPress, m.centreOf("imgBtnContact"));
+        QEvent event(lostBy);
+        QApplication::sendEvent(&m.window, &event);
+        EXPECT_TRUE(m.frmMain.element("imgBtnContact").Visible()) << lostBy;
+        EXPECT_FALSE(m.frmMain.element("imgBtnContact1").Visible()) << lostBy;
+        m.mouse(QEvent::MouseButtonRelease, m.centreOf("imgBtnContact"));
+        EXPECT_EQ(testing::shownElements(m.frmMain), testing::withButtons(testing::kPresentationsPage)) << lostBy;
+    }
+}
+
 TEST(QtWindow, AnEntryOfAHiddenPanelTakesNoClickAndShowsNoTooltip) {
     QtMenu m;
     // ImgVM of Frame1 lies here; on the start page Frame1 is hidden.
