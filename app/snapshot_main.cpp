@@ -2,32 +2,17 @@
 // it through its pages with real clicks and writes one PNG per page.
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <cstdio>
 #include <cstdlib>
 
 #include "host/qt/qt_host.h"
+#include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"
 
 namespace {
 
+using northwise::clickElement;
 using northwise::ScreenWindow;
-
-void sendMouse(ScreenWindow& window, QEvent::Type type, QPointF position) {
-    QMouseEvent event(type, position, window.mapToGlobal(position), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &event);
-}
-
-// Presses and releases the left button in the middle of the element, as a
-// user would.
-void clickElement(ScreenWindow& window, const char* name) {
-    const auto rect = window.layout().visibleRectOf(window.screen(), window.screen().element(name));
-    const double ratio = window.density().devicePixelRatio;
-    const QPointF centre((rect.x + rect.width / 2.0) / ratio, (rect.y + rect.height / 2.0) / ratio);
-    sendMouse(window, QEvent::MouseButtonPress, centre);
-    sendMouse(window, QEvent::MouseButtonRelease, centre);
-}
 
 bool save(ScreenWindow& window, const QDir& folder, const char* page) {
     QCoreApplication::processEvents();

@@ -2,7 +2,6 @@
 // repaint it causes, beside a bare repaint of the same window. With --once it
 // makes a single switch for counting instructions under callgrind.
 #include <QApplication>
-#include <QMouseEvent>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "bench/summary.h"
 #include "host/qt/qt_host.h"
+#include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"
 
 namespace {
@@ -36,22 +36,8 @@ const Switch kSwitches[]{
     {"Contact -> Presentations", "imgBtnPresentaions"},
 };
 
-void sendMouse(ScreenWindow& window, QEvent::Type type, QPointF at) {
-    QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &event);
-}
-
-void trigger(ScreenWindow& window, const char* element) {
-    const auto r = window.layout().visibleRectOf(window.screen(), window.screen().element(element));
-    const double ratio = window.density().devicePixelRatio;
-    const QPointF centre((r.x + r.width / 2.0) / ratio, (r.y + r.height / 2.0) / ratio);
-    sendMouse(window, QEvent::MouseButtonPress, centre);
-    sendMouse(window, QEvent::MouseButtonRelease, centre);
-}
-
 __attribute__((noinline)) void switchPageOnce(ScreenWindow& window, const char* element) {
-    trigger(window, element);
+    northwise::clickElement(window, element);
     window.repaint();
 }
 

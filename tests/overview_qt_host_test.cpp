@@ -15,6 +15,7 @@
 
 #include "host/qt/movie_player_loader.h"
 #include "host/qt/qt_host.h"
+#include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"
 #include "screens/overview_screen.h"
 
@@ -48,10 +49,7 @@ struct Menu {
         return *host.windowOf(frmMain);
     }();
 
-    QPoint centreOf(const char* name) const {
-        const PixelRect r = window.layout().visibleRectOf(frmMain, frmMain.element(name));
-        return QPoint(r.x + r.width / 2, r.y + r.height / 2);
-    }
+    QPoint centreOf(const char* name) const { return logicalCentreOf(window, name).toPoint(); }
     // Through the window system, as a user's click: a window blocked by a
     // modal one never sees it.
     void click(const char* name) { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centreOf(name)); }

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
-#include <QMouseEvent>
 #include <QToolTip>
 
 #include "host/qt/qt_host.h"
+#include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"
 #include "tests/support/menu_fixture.h"
 
@@ -27,19 +27,11 @@ struct QtMenu {
 
     double ratio() const { return window.density().devicePixelRatio; }
     QPointF logical(int deviceX, int deviceY) const { return {deviceX / ratio(), deviceY / ratio()}; }
-    QPointF centreOf(const char* name) const {
-        const PixelRect r = window.layout().visibleRectOf(frmMain, frmMain.element(name));
-        return logical(r.x + r.width / 2, r.y + r.height / 2);
-    }
+    QPointF centreOf(const char* name) const { return logicalCentreOf(window, name); }
     void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton) {
-        QMouseEvent event(type, at, window.mapToGlobal(at), button,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-        QApplication::sendEvent(&window, &event);
+        sendMouse(window, type, at, button);
     }
-    void click(const char* name) {
-        mouse(QEvent::MouseButtonPress, centreOf(name));
-        mouse(QEvent::MouseButtonRelease, centreOf(name));
-    }
+    void click(const char* name) { clickElement(window, name); }
     QString tooltipAt(QPointF at) {
         QHelpEvent event(QEvent::ToolTip, at.toPoint(), window.mapToGlobal(at.toPoint()));
         QApplication::sendEvent(&window, &event);
