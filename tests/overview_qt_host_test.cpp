@@ -18,6 +18,7 @@
 #include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"
 #include "screens/overview_screen.h"
+#include "tests/support/menu_fixture.h"
 
 namespace northwise {
 namespace {
@@ -33,12 +34,7 @@ public:
     int endRequests = 0;
 };
 
-std::set<std::string> shownElements(const Screen& screen) {
-    std::set<std::string> shown;
-    for (const Element& e : screen.elements())
-        if (screen.isShown(e)) shown.emplace(e.name());
-    return shown;
-}
+using testing::shownElements;
 
 struct Menu {
     HostWithoutPlayer host;
