@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QThread>
+#include <algorithm>
 #include <future>
 #include <utility>
 #include <vector>
@@ -20,22 +22,36 @@ QString resourcePath(const PictureAsset& picture) {
 
 using DecodedImages = std::vector<std::pair<QString, QImage>>;
 
-// QImage, unlike QPixmap, may be made off the user-interface thread.
-std::future<DecodedImages>& decodingAhead() {
-    static std::future<DecodedImages> pending;
+// Pictures being decoded ahead on a second core. QImage, unlike QPixmap, may
+// be made off the user-interface thread.
+struct DecodingAhead {
+    std::vector<QString> paths;
+    std::future<DecodedImages> images;
+};
+
+DecodingAhead& decodingAhead() {
+    static DecodingAhead pending;
     return pending;
 }
 
 QHash<QString, QImage>& decodedImages() {
     static QHash<QString, QImage> images;
-    if (std::future<DecodedImages>& pending = decodingAhead(); pending.valid())
-        for (auto& [path, image] : pending.get()) images.insert(path, std::move(image));
     return images;
 }
 
+// Waits for the pictures decoded ahead only when one of them is asked for.
+void collectDecodedAhead(const QString& path) {
+    DecodingAhead& pending = decodingAhead();
+    if (!pending.images.valid() || std::find(pending.paths.begin(), pending.paths.end(), path) == pending.paths.end())
+        return;
+    for (auto& [decodedPath, image] : pending.images.get()) decodedImages().insert(decodedPath, std::move(image));
+    pending.paths.clear();
+}
+
 QImage imageFor(const PictureAsset& picture) {
-    QHash<QString, QImage>& images = decodedImages();
     const QString path = resourcePath(picture);
+    collectDecodedAhead(path);
+    QHash<QString, QImage>& images = decodedImages();
     auto found = images.constFind(path);
     if (found == images.constEnd()) found = images.insert(path, QImage(path));
     return *found;
@@ -50,7 +66,12 @@ void startDecodingOpeningPictures(const ScreenDefinition& definition) {
     for (const ElementDefinition& element : definition.elements)
         if (element.picture && element.visibleAtStart && element.container.empty())
             paths.push_back(resourcePath(*element.picture));
-    decodingAhead() = std::async(std::launch::async, [paths = std::move(paths)] {
+    // Qt takes the first thread that asks for its thread data as the main
+    // one: make sure that is this thread, not the decoder.
+    QThread::currentThread();
+    DecodingAhead& pending = decodingAhead();
+    pending.paths = paths;
+    pending.images = std::async(std::launch::async, [paths = std::move(paths)] {
         DecodedImages images;
         for (const QString& path : paths) images.emplace_back(path, QImage(path));
         return images;

@@ -12,7 +12,8 @@
 namespace northwise {
 
 // Starts decoding the pictures a window shows when it opens, on a second
-// core while the window itself is being set up.
+// core while the toolkit starts up. Call it on the user-interface thread,
+// before the QApplication exists.
 void startDecodingOpeningPictures(const ScreenDefinition& definition);
 
 // The picture with the device pixel ratio it is drawn at, so that it lands
