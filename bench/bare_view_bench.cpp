@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     view->page()->scripts().insert(start);
     view->load(QUrl::fromLocalFile(folder + "/player.html"));
     view->show();
-    const bool shown = QTest::qWaitFor(
+    const bool shown = northwise::bench::waitInLoop(
         [&] { return northwise::bench::showsSlide(window, view->geometry().intersected(window.rect())); }, 30000);
     std::printf("first_frame_ms %.1f\n", shown ? clock.nsecsElapsed() / 1e6 : -1.0);
     std::fflush(stdout);

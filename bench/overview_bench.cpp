@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bench/overview_stage.h"
 #include "bench/process_memory.h"
@@ -42,7 +44,7 @@ double openOnce(ScreenWindow& menu, const std::function<void()>& whileOpen) {
         ScreenWindow* overview = nullptr;
         if (!QTest::qWaitFor([&] { return (overview = overviewWindow(&menu)) != nullptr; }, 20000)) return;
         QWidget* movie = overview->childFor("flaOverview");
-        if (QTest::qWaitFor([&] { return showsSlide(*overview, movie->geometry().intersected(overview->rect())); }, 30000))
+        if (waitInLoop([&] { return showsSlide(*overview, movie->geometry().intersected(overview->rect())); }, 30000))
             firstFrameMs = clock.nsecsElapsed() / 1e6;
         whileOpen();
         QWidget* button = overview->childFor("cmdReturn");
@@ -69,14 +71,14 @@ int child(int argc, char** argv) {
         for (int i = 0; i < 50; ++i) {  // five seconds of playing
             const TreeMemory now = treeMemory(getpid());
             if (now.rssKb > peak.rssKb) peak = now;
-            QTest::qWait(100);
+            runFor(100);
         }
     });
     std::printf("first_frame_ms %.1f\npeak_rss_kb %ld\npeak_pss_kb %ld\npeak_processes %d\n", first, peak.rssKb,
                 peak.pssKb, peak.processes);
     for (int cycle = 1; cycle <= 10; ++cycle) {
-        if (cycle > 1) openOnce(window, [] { QTest::qWait(500); });
-        QTest::qWait(1000);
+        if (cycle > 1) openOnce(window, [] { runFor(500); });
+        runFor(1000);
         const TreeMemory after = treeMemory(getpid());
         std::printf("cycle %d %ld %ld %d\n", cycle, after.rssKb, after.pssKb, after.processes);
     }
@@ -98,9 +100,10 @@ double valueOf(const QStringList& lines, const QString& key) {
     return -1;
 }
 
+// Optional argument: how many fresh processes of each kind (3 unless given).
 int parent(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const int runs = 3;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     std::vector<double> menuMs, bareMs;
     QStringList firstRun;
     for (int i = 0; i < runs; ++i) {

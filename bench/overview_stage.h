@@ -1,10 +1,15 @@
 // Shared by the overview benchmarks: when a widget's image shows the
-// movie's first slide (its light-blue ground over a fifth of the area).
+// movie's first slide (its light-blue ground over a fifth of the area), and
+// a wait that leaves the web engine's work on the main thread undelayed.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
 
 namespace northwise::bench {
 
@@ -18,6 +23,34 @@ inline bool showsSlide(QWidget& window, const QRect& area) {
             near += std::abs(qRed(c) - 0xe3) <= 24 && std::abs(qGreen(c) - 0xef) <= 24 && std::abs(qBlue(c) - 0xf9) <= 24;
         }
     return near * 4 > image.width() * image.height() / 5;
+}
+
+// Polls `done` from an event loop until it holds or `timeoutMs` pass. The
+// web engine's browser side runs on the main thread: QTest::qWaitFor and
+// qWait sleep there between polls and made the engine's every step wait,
+// turning a 2 s start into 7 s.
+inline bool waitInLoop(const std::function<bool()>& done, int timeoutMs, int pollMs = 20) {
+    if (done()) return true;
+    QEventLoop loop;
+    bool held = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            held = true;
+            loop.quit();
+        }
+    });
+    poll.start(pollMs);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return held;
+}
+
+// Lets the event loop run for `ms`, without sleeping on the main thread.
+inline void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace northwise::bench
