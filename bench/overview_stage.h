@@ -33,24 +33,23 @@ inline bool waitInLoop(const std::function<bool()>& done, int timeoutMs, int pol
     if (done()) return true;
     QEventLoop loop;
     bool held = false;
-    QTimer poll;
+    QTimer poll, deadline;  // not singleShot: its timer would outlive the wait
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (done()) {
             held = true;
             loop.quit();
         }
     });
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     poll.start(pollMs);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    deadline.start(timeoutMs);
     loop.exec();
     return held;
 }
 
 // Lets the event loop run for `ms`, without sleeping on the main thread.
 inline void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    waitInLoop([] { return false; }, ms, ms);
 }
 
 }  // namespace northwise::bench
