@@ -1,12 +1,14 @@
 // The overview with the real player module: the movie plays in the window's
 // movie rectangle, the player's sandbox refuses a local server and a file
 // outside its folder, a link the movie opens reaches the desktop's opener,
-// and a missing movie leaves a blank stage and a working Return.
+// Return leaves no renderer process behind, and a missing movie leaves a
+// blank stage and a working Return.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
@@ -167,6 +169,48 @@ TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFilesAndHandsLinksToTheDeskto
     EXPECT_FALSE(opener.calls().contains(QStringLiteral("outside.invalid")))
         << "the player loaded a file outside its folder";
     EXPECT_EQ(opener.calls().count(link), 1) << opener.calls().toStdString();
+}
+
+// The engine's renderer processes descended from this test program: the
+// ones its zygote forked (they keep the zygote's command line). One outlives
+// Return only while a page, view or profile of the player does.
+int rendererProcesses() {
+    QMap<qint64, qint64> parentOf;
+    QMap<qint64, bool> engine;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid)), cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        parentOf[pid] = text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+        engine[pid] = cmdline.readAll().contains("--type=zygote");
+    }
+    int count = 0;
+    for (auto it = engine.cbegin(); it != engine.cend(); ++it) {
+        if (!it.value() || !engine.value(parentOf.value(it.key()))) continue;
+        for (qint64 pid = it.key(); pid > 1; pid = parentOf.value(pid))
+            if (pid == QCoreApplication::applicationPid()) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
+TEST(MoviePlayer, ReturnLeavesNoPlayerProcessBehind) {
+    HostBesideTheProgram host;
+    const QString movie = QStringLiteral(NORTHWISE_PROGRAM_DIR "/resources/Overview/player/Overview.swf");
+    for (int opening = 1; opening <= 2; ++opening) {
+        EXPECT_TRUE(showOverview(host, movie, [&](ScreenWindow& window) {
+            ASSERT_TRUE(waitForColour(window, kSlideGround, 30)) << "opening " << opening << ": no slide within 30 s";
+            EXPECT_EQ(rendererProcesses(), 1) << "opening " << opening;
+        }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return rendererProcesses() == 0; }, 10000))
+            << "after return " << opening << ", " << rendererProcesses()
+            << " renderer process(es) still run: the player's page, view or profile was not deleted";
+    }
 }
 
 TEST(MoviePlayer, MissingMovieLeavesABlankStageAndReturnWorks) {
