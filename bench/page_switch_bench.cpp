@@ -72,23 +72,24 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Each switch is set beside a bare repaint of the page it leads to, so a
+    // page with more pictures is not charged for them as switching cost.
     const int rounds = 300;
-    std::vector<std::vector<double>> switches(std::size(kSwitches));
-    std::vector<double> bare;
+    std::vector<std::vector<double>> switches(std::size(kSwitches)), repaints(std::size(kSwitches));
     for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < std::size(kSwitches); ++i) {
             switches[i].push_back(millisecondsOf([&] { switchPageOnce(window, kSwitches[i].trigger); }));
-            bare.push_back(millisecondsOf([&] { window.repaint(); }));
+            repaints[i].push_back(millisecondsOf([&] { window.repaint(); }));
         }
     }
-    const Summary repaint = summarise(bare);
-    std::printf("trigger to end of repaint, %d rounds (min / median / max, ms); first time includes decoding\n",
+    std::printf("trigger to end of repaint beside a bare repaint of the same page, %d rounds\n"
+                "(min / median / max, ms; the first switch to a page also decodes its pictures)\n",
                 rounds);
-    std::printf("  %-36s %6.3f / %6.3f / %6.3f\n", "bare repaint", repaint.min, repaint.median, repaint.max);
     for (size_t i = 0; i < std::size(kSwitches); ++i) {
         const Summary s = summarise(switches[i]);
-        std::printf("  %-36s %6.3f / %6.3f / %6.3f  ratio %.2f  first %.3f\n", kSwitches[i].name, s.min, s.median,
-                    s.max, s.median / repaint.median, firstTime[i]);
+        const Summary bare = summarise(repaints[i]);
+        std::printf("  %-34s switch %6.3f / %6.3f / %6.3f  bare %6.3f  ratio %.2f  first %.3f\n", kSwitches[i].name,
+                    s.min, s.median, s.max, bare.median, s.median / bare.median, firstTime[i]);
     }
     return 0;
 }

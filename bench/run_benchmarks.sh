@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every benchmark against build/ and prints their figures, including the
-# instruction count of one page switch, which callgrind keeps stable.
+# Runs every benchmark against build/ and prints their figures in one run:
+# start-up, page switching (with the instruction count of one switch, which
+# callgrind keeps stable) and the overview movie.
 set -euo pipefail
 build=$(cd "$(dirname "$0")/../build" && pwd)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -14,6 +15,6 @@ valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
   --toggle-collect='*countedSwitch*' "$build/bench/northwise-bench-page-switch" --once >/dev/null 2>&1
 echo "instructions of one page switch and its repaint (callgrind):" \
   "$(grep -m1 '^summary:' "$out/callgrind.out" | awk '{print $2}')"
-for bench in "$build"/bench/northwise-bench-overview; do
-  [ -x "$bench" ] && "$bench"
-done
+# The overview's web engine refuses to start as root with its sandbox on.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
+"$build/bench/northwise-bench-overview"
