@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
-#include <QThread>
 #include <algorithm>
 #include <future>
 #include <utility>
@@ -66,9 +65,6 @@ void startDecodingOpeningPictures(const ScreenDefinition& definition) {
     for (const ElementDefinition& element : definition.elements)
         if (element.picture && element.visibleAtStart && element.container.empty())
             paths.push_back(resourcePath(*element.picture));
-    // Qt takes the first thread that asks for its thread data as the main
-    // one: make sure that is this thread, not the decoder.
-    QThread::currentThread();
     DecodingAhead& pending = decodingAhead();
     pending.paths = paths;
     pending.images = std::async(std::launch::async, [paths = std::move(paths)] {

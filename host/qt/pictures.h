@@ -12,8 +12,8 @@
 namespace northwise {
 
 // Starts decoding the pictures a window shows when it opens, on a second
-// core while the toolkit starts up. Call it on the user-interface thread,
-// before the QApplication exists.
+// core while the window is being set up. Only once the QApplication exists:
+// earlier, the decoder's plugin lookup races Qt's own start-up.
 void startDecodingOpeningPictures(const ScreenDefinition& definition);
 
 // The picture with the device pixel ratio it is drawn at, so that it lands
