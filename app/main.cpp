@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
                    stderr);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
     northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
+    QApplication application(argc, argv);
     northwise::QtHost host;
     northwise::MainMenu menu(host);
     host.showWindow(menu.load(), northwise::ShowMode::Modeless);

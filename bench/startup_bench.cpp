@@ -60,8 +60,8 @@ protected:
 
 int runChild(const std::string& kind, int argc, char** argv) {
     // The menu starts exactly as its own entry does.
-    QApplication application(argc, argv);
     if (kind == "menu") northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
+    QApplication application(argc, argv);
     if (kind == "bare") {
         BareWindow window;
         window.resize(792, 551);

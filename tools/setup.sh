@@ -4,7 +4,7 @@ set -euo pipefail
 
 NORTHWISE_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-webengine-dev
+  qt6-base-dev qt6-webengine-dev libjpeg-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
 )

@@ -1,7 +1,12 @@
 #include "host/qt/pictures.h"
 
+#include "host/qt/icon_decoder.h"
+#include "host/qt/jpeg_decoder.h"
+
 #include <QHash>
 #include <QImage>
+#include <QLocale>
+#include <QResource>
 #include <QString>
 #include <algorithm>
 #include <future>
@@ -47,19 +52,26 @@ void collectDecodedAhead(const QString& path) {
     pending.paths.clear();
 }
 
+// Straight from the compiled-in bytes, with no image plugin to start. The C
+// locale keeps the lookup off the system locale, which the application sets
+// up meanwhile.
+QImage decode(const QString& path) {
+    const QByteArray data = QResource(path, QLocale::c()).uncompressedData();
+    return path.endsWith(QLatin1String(".jpg")) ? decodeJpeg(data) : decodeIconImage(data);
+}
+
 QImage imageFor(const PictureAsset& picture) {
     const QString path = resourcePath(picture);
     collectDecodedAhead(path);
     QHash<QString, QImage>& images = decodedImages();
     auto found = images.constFind(path);
-    if (found == images.constEnd()) found = images.insert(path, QImage(path));
+    if (found == images.constEnd()) found = images.insert(path, decode(path));
     return *found;
 }
 
 }  // namespace
 
 void startDecodingOpeningPictures(const ScreenDefinition& definition) {
-    // JPEGs only: the icon decoder paints, and painting needs the application.
     std::vector<QString> paths;
     if (definition.background) paths.push_back(resourcePath(*definition.background));
     for (const ElementDefinition& element : definition.elements)
@@ -69,7 +81,7 @@ void startDecodingOpeningPictures(const ScreenDefinition& definition) {
     pending.paths = paths;
     pending.images = std::async(std::launch::async, [paths = std::move(paths)] {
         DecodedImages images;
-        for (const QString& path : paths) images.emplace_back(path, QImage(path));
+        for (const QString& path : paths) images.emplace_back(path, decode(path));
         return images;
     });
 }

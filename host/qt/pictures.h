@@ -12,8 +12,8 @@
 namespace northwise {
 
 // Starts decoding the pictures a window shows when it opens, on a second
-// core while the window is being set up. Only once the QApplication exists:
-// earlier, the decoder's plugin lookup races Qt's own start-up.
+// core while the toolkit starts up; call it first thing, before the
+// QApplication exists.
 void startDecodingOpeningPictures(const ScreenDefinition& definition);
 
 // The picture with the device pixel ratio it is drawn at, so that it lands

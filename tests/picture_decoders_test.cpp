@@ -1,0 +1,76 @@
+// The program's own JPEG and icon decoders give exactly the pixels of Qt's
+// readers for every shipped picture, and refuse damaged data without
+// reading past it.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QImage>
+#include <QResource>
+
+#include "host/qt/icon_decoder.h"
+#include "host/qt/jpeg_decoder.h"
+
+namespace northwise {
+namespace {
+
+QImage ours(const QString& path) {
+    const QByteArray data = QResource(path).uncompressedData();
+    return path.endsWith(QLatin1String(".jpg")) ? decodeJpeg(data) : decodeIconImage(data);
+}
+
+TEST(PictureDecoders, MatchQtsReadersOnEveryShippedPicture) {
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/assets")); it.hasNext();) {
+        const QString path = it.next();
+        const QImage qt = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage mine = ours(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(qt.isNull()) << path.toStdString();
+        EXPECT_EQ(mine, qt) << path.toStdString();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 60) << "the compiled-in pictures were not found";
+}
+
+TEST(PictureDecoders, RefuseDamagedData) {
+    const QByteArray jpeg = QResource(QStringLiteral(":/assets/imgBtnQuit.jpg")).uncompressedData();
+    const QByteArray icon = QResource(QStringLiteral(":/assets/northwise.ico")).uncompressedData();
+    const QByteArray cursor = QResource(QStringLiteral(":/assets/hand.cur")).uncompressedData();
+    ASSERT_FALSE(jpeg.isEmpty() || icon.isEmpty() || cursor.isEmpty());
+
+    QByteArray wrongType = icon;
+    wrongType[2] = 7;
+    QByteArray hugeOffset = icon;
+    hugeOffset[18] = char(0xFF), hugeOffset[19] = char(0xFF), hugeOffset[20] = char(0xFF);
+    QByteArray compressed = icon;
+    compressed[22 + 16] = 1;
+    const struct {
+        const char* what;
+        QByteArray data;
+        bool jpegData;
+    } cases[]{
+        {"empty jpeg", {}, true},
+        {"jpeg header only", jpeg.left(200), true},
+        {"not a jpeg", icon, true},
+        {"empty icon", {}, false},
+        {"icon directory only", icon.left(22), false},
+        {"icon cut inside its pixels", icon.left(icon.size() / 2), false},
+        {"cursor cut inside its mask", cursor.left(cursor.size() - 10), false},
+        {"unknown resource type", wrongType, false},
+        {"image offset past the end", hugeOffset, false},
+        {"compressed bitmap", compressed, false},
+        {"a jpeg as an icon", jpeg, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE((c.jpegData ? decodeJpeg(c.data) : decodeIconImage(c.data)).isNull()) << c.what;
+}
+
+TEST(PictureDecoders, IconAndCursorKeepTheirTransparency) {
+    const QImage cursor = ours(QStringLiteral(":/assets/hand.cur"));
+    ASSERT_EQ(cursor.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(cursor.pixel(0, 0)), 0) << "the corner is outside the hand";
+    EXPECT_EQ(qAlpha(cursor.pixel(12, 1)), 255) << "the fingertip is drawn";
+    EXPECT_EQ(ours(QStringLiteral(":/assets/northwise.ico")).size(), QSize(32, 32));
+}
+
+}  // namespace
+}  // namespace northwise
