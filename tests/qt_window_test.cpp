@@ -129,6 +129,42 @@ TEST(QtWindow, PointerFollowsThePointerRule) {
     }
 }
 
+// A window whose only picture is missing from the program.
+struct ClickCounter : WindowHandlers {
+    int clicks = 0;
+    void click(Screen&, Element&) override { ++clicks; }
+};
+
+constexpr ElementDefinition kLostPictureElements[]{{
+    .name = "imgLost",
+    .kind = ElementKind::ImageElement,
+    .rect = {150, 150, 1500, 450},
+    .picture = PictureAsset{PictureFormat::Jpeg, "no-such-picture", 100, 30},
+    .visibleAtStart = true,
+}};
+constexpr ScreenDefinition kLostPictureScreen{
+    .name = "frmLost",
+    .caption = "Lost",
+    .clientOrigin = {0, 0},
+    .clientSize = {3000, 1500},
+    .background = PictureAsset{PictureFormat::Jpeg, "no-such-background", 200, 100},
+    .icon = PictureAsset{PictureFormat::Ico, "no-such-icon", 32, 32},
+    .elements = kLostPictureElements,
+};
+
+TEST(QtWindow, AMissingPictureDrawsNothingAndTheElementStillBehaves) {
+    QtHost host;
+    ClickCounter handlers;
+    Screen& screen = host.loadWindow(kLostPictureScreen, handlers);
+    host.showWindow(screen, ShowMode::Modeless);
+    ScreenWindow& window = *host.windowOf(screen);
+    const QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = window.palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(image.pixel(15, 15), ground) << "the missing picture's place shows the back colour";
+    clickElement(window, "imgLost");
+    EXPECT_EQ(handlers.clicks, 1);
+}
+
 TEST(QtWindow, WindowCarriesCaptionAndIcon) {
     QtMenu m;
     EXPECT_EQ(m.window.windowTitle(), QStringLiteral("Northwise"));
