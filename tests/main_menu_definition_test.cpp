@@ -95,7 +95,9 @@ TEST(MainMenuDefinition, EachTwinHasItsButtonsRectangleAndTooltip) {
         const TwipRect a = find(button).rect, b = find(twin).rect;
         EXPECT_TRUE(a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height) << twin;
         EXPECT_TRUE(find(button).showsHandCursor()) << button;
-        if (twin != "Imgbtnprintdown") EXPECT_EQ(find(button).tooltip, find(twin).tooltip) << twin;
+        if (twin != "Imgbtnprintdown") {
+            EXPECT_EQ(find(button).tooltip, find(twin).tooltip) << twin;
+        }
     }
     EXPECT_EQ(find("ImgBtnPrint").tooltip, "Print");
     EXPECT_EQ(find("Imgbtnprintdown").tooltip, "");

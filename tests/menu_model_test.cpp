@@ -117,7 +117,9 @@ private:
             ASSERT_TRUE(kTargets.count(actor)) << "request from " << actor;
             EXPECT_EQ(m.host.shellRequests.back(), kTargets.at(actor));
         }
-        if (m.host.printRequests > printsBefore) EXPECT_EQ(actor, "ImgBtnPrint");
+        if (m.host.printRequests > printsBefore) {
+            EXPECT_EQ(actor, "ImgBtnPrint");
+        }
     }
 
     void checkState() {

@@ -125,7 +125,9 @@ TEST(QtWindow, PointerFollowsThePointerRule) {
                          Case{"imgBtnQuit", true}}) {
         m.mouse(QEvent::MouseMove, m.centreOf(c.element), Qt::NoButton);
         EXPECT_EQ(m.window.cursor().shape(), c.hand ? Qt::BitmapCursor : Qt::ArrowCursor) << c.element;
-        if (c.hand) EXPECT_EQ(m.window.cursor().hotSpot(), QPoint(12, 1));
+        if (c.hand) {
+            EXPECT_EQ(m.window.cursor().hotSpot(), QPoint(12, 1));
+        }
     }
 }
 

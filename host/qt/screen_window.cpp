@@ -50,7 +50,8 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
           definition,
           static_cast<float>(definition.clientSize.width + kNominalFrameWidth * density.twipsPerPixelX),
           static_cast<float>(definition.clientSize.height + kNominalFrameHeight * density.twipsPerPixelY))),
-      router_(*screen_, handlers) {
+      router_(*screen_, handlers),
+      frameInScreenSize_(kNominalFrameWidth, kNominalFrameHeight) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -115,6 +116,15 @@ void ScreenWindow::showFromScreen() {
     show();
     raise();
     activateWindow();
+    takeRealFrame();
+}
+
+// The window manager frames the window only once it is shown, so the outer
+// size changes then, though the client area does not.
+void ScreenWindow::takeRealFrame() {
+    if (!loaded_ || frameSize() == frameInScreenSize_) return;
+    syncOuterSizeToScreen();
+    dispatch([this] { handlers_.Form_Resize(*screen_); });
 }
 
 void ScreenWindow::markUnloaded() {
@@ -134,6 +144,7 @@ QSize ScreenWindow::frameSize() const {
 
 void ScreenWindow::syncOuterSizeToScreen() {
     const QSize frame = frameSize();
+    frameInScreenSize_ = frame;
     const double ratio = density_.devicePixelRatio;
     screen_->setWidth(static_cast<float>((std::lround(width() * ratio) + frame.width()) * density_.twipsPerPixelX));
     screen_->setHeight(static_cast<float>((std::lround(height() * ratio) + frame.height()) * density_.twipsPerPixelY));
@@ -266,6 +277,9 @@ bool ScreenWindow::event(QEvent* event) {
             }
             return true;
         }
+        case QEvent::Move:
+            takeRealFrame();
+            break;
         // Another window took the input in the middle of a press: its
         // release will never come.
         case QEvent::WindowBlocked:

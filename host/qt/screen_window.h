@@ -73,6 +73,7 @@ private:
     // a standard decoration.
     QSize frameSize() const;
     void syncOuterSizeToScreen();
+    void takeRealFrame();
 
     DisplayDensity density_;
     WindowHandlers& handlers_;
@@ -82,6 +83,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool unloaded_ = false;
     bool loaded_ = false;
+    QSize frameInScreenSize_;  // the frame the screen's outer size was last worked out with
 };
 
 }  // namespace northwise
