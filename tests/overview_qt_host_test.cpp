@@ -151,6 +151,23 @@ TEST(OverviewOnQt, MissingPlayerShowsANoticeAndReturnStillWorks) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(OverviewOnQt, OnceShownTheLayoutUsesTheRealFrame) {
+    Menu m;
+    ASSERT_TRUE(m.openOverview([&](ScreenWindow& overview) {
+        // The outer size is the client area and the frame the platform
+        // reports for the shown window, not the standard one assumed before.
+        const Screen& screen = overview.screen();
+        const QMargins frame = overview.windowHandle()->frameMargins();
+        const float outerWidth = (overview.width() + frame.left() + frame.right()) * 15.0f;
+        const float outerHeight = (overview.height() + frame.top() + frame.bottom()) * 15.0f;
+        EXPECT_FLOAT_EQ(screen.Width(), outerWidth);
+        EXPECT_FLOAT_EQ(screen.Height(), outerHeight);
+        EXPECT_FLOAT_EQ(screen.element("flaOverview").Height(), outerHeight);
+        EXPECT_FLOAT_EQ(screen.element("cmdReturn").Left(), (outerWidth - 1600.0f) / 2.0f);
+        clickReturn(overview);
+    }));
+}
+
 TEST(OverviewOnQt, PlayerGetsTheStoredSettingsInItsOwnTerms) {
     const Screen frmOverview(overviewScreen(), 12000, 7335);
     const MoviePlayerSettings settings = moviePlayerSettingsFor(frmOverview.element("flaOverview"));
