@@ -13,7 +13,6 @@ struct PixelRect {
         return px >= x && py >= y && px < x + width && py < y + height;
     }
     PixelRect intersected(const PixelRect& other) const;
-    bool empty() const { return width <= 0 || height <= 0; }
 };
 
 // Twips become whole pixels by rounding each edge, so neighbouring elements

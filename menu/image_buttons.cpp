@@ -22,8 +22,6 @@ const std::array kImageButtons{
 
 }  // namespace
 
-std::span<const ImageButton> imageButtons() { return kImageButtons; }
-
 const ImageButton* imageButtonFor(std::string_view element) {
     for (const ImageButton& button : kImageButtons)
         if (button.normal == element) return &button;

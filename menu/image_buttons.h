@@ -3,7 +3,6 @@
 // puts the button back, then its action runs.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "menu/menu_action.h"
@@ -17,8 +16,6 @@ struct ImageButton {
     bool alignsTwin;          // the press also moves the twin onto the button
     MenuAction action;
 };
-
-std::span<const ImageButton> imageButtons();
 
 // The button whose normal picture is this element, or null.
 const ImageButton* imageButtonFor(std::string_view element);

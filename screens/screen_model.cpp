@@ -18,14 +18,9 @@ Screen::Screen(const ScreenDefinition& definition, float outerWidth, float outer
     for (const ElementDefinition& element : definition.elements) elements_.emplace_back(element);
 }
 
-Element* Screen::findElement(std::string_view name) {
-    for (Element& element : elements_)
-        if (element.name() == name) return &element;
-    return nullptr;
-}
-
 Element& Screen::element(std::string_view name) {
-    if (Element* found = findElement(name)) return *found;
+    for (Element& element : elements_)
+        if (element.name() == name) return element;
     throw std::out_of_range("no element named " + std::string(name));
 }
 

@@ -124,7 +124,6 @@ public:
     // so a miss is a programming error and throws.
     Element& element(std::string_view name);
     const Element& element(std::string_view name) const;
-    Element* findElement(std::string_view name);
 
     // Definition order: each panel's elements directly after the panel.
     std::span<Element> elements() { return elements_; }
