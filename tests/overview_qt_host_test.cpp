@@ -19,6 +19,7 @@
 #include "menu/main_menu.h"
 #include "screens/overview_screen.h"
 #include "tests/support/menu_fixture.h"
+#include "tests/support/shown_menu.h"
 
 namespace northwise {
 namespace {
@@ -36,15 +37,7 @@ public:
 
 using testing::shownElements;
 
-struct Menu {
-    HostWithoutPlayer host;
-    MainMenu menu{host};
-    Screen& frmMain = menu.load();
-    ScreenWindow& window = [this]() -> ScreenWindow& {
-        host.showWindow(frmMain, ShowMode::Modeless);
-        return *host.windowOf(frmMain);
-    }();
-
+struct Menu : testing::ShownMenu<HostWithoutPlayer> {
     QPoint centreOf(const char* name) const { return logicalCentreOf(window, name).toPoint(); }
     // Through the window system, as a user's click: a window blocked by a
     // modal one never sees it.

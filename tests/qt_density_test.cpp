@@ -4,18 +4,16 @@
 
 #include <QImage>
 
-#include "host/qt/qt_host.h"
-#include "menu/main_menu.h"
+#include "tests/support/shown_menu.h"
 
 namespace northwise {
 namespace {
 
 TEST(QtDensity, PicturesStayOneToOneOnDevicePixels) {
-    QtHost host;
-    MainMenu menu(host);
-    Screen& frmMain = menu.load();
-    host.showWindow(frmMain, ShowMode::Modeless);
-    ScreenWindow& window = *host.windowOf(frmMain);
+    testing::ShownMenu<> shown;
+    QtHost& host = shown.host;
+    Screen& frmMain = shown.frmMain;
+    ScreenWindow& window = shown.window;
     ASSERT_DOUBLE_EQ(window.density().devicePixelRatio, 1.25);
     EXPECT_FLOAT_EQ(host.twipsPerPixel(), 12.0f);
 

@@ -12,19 +12,12 @@
 #include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"
 #include "tests/support/menu_fixture.h"
+#include "tests/support/shown_menu.h"
 
 namespace northwise {
 namespace {
 
-struct QtMenu {
-    QtHost host;
-    MainMenu menu{host};
-    Screen& frmMain = menu.load();
-    ScreenWindow& window = [this]() -> ScreenWindow& {
-        host.showWindow(frmMain, ShowMode::Modeless);
-        return *host.windowOf(frmMain);
-    }();
-
+struct QtMenu : testing::ShownMenu<> {
     double ratio() const { return window.density().devicePixelRatio; }
     QPointF logical(int deviceX, int deviceY) const { return {deviceX / ratio(), deviceY / ratio()}; }
     QPointF centreOf(const char* name) const { return logicalCentreOf(window, name); }
