@@ -43,6 +43,9 @@ nw_click ImgSPCOM
 expect_next_call "http://support.northwise.example/" "ImgSPCOM on Contact"
 nw_click imgBtnUpgrade
 expect_next_call "http://www.northwise.example/demoupgrade.htm" "imgBtnUpgrade"
+# The opener runs on its own: no child of the program is left to be reaped.
+zombies=$(ps --ppid "$NW_PID" -o pid=,stat= | awk '$2 ~ /^Z/' || true)
+[ -z "$zombies" ] || nw_fail "the program left children to be reaped: $zombies"
 nw_key Escape
 nw_expect_exit 0 "Escape after the web pages"
 
