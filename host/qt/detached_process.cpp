@@ -40,12 +40,14 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    // Two forks: the middle child ends at once and is reaped here, so the
-    // program is adopted by init and never waits on us.
+    // Two forks: the middle child ends at once and is reaped here, so init
+    // adopts the program and it is never left a zombie of ours. The middle
+    // child copies a threaded program, so it forks with _Fork, which runs no
+    // fork handlers that could wait on another thread's lock.
     const pid_t middle = ::fork();
     if (middle < 0) return false;
     if (middle == 0) {
-        const pid_t program = ::fork();
+        const pid_t program = ::_Fork();
         if (program == 0) {
             sigset_t none;
             sigemptyset(&none);
