@@ -12,9 +12,12 @@
 
 int main(int argc, char** argv) {
     if (!northwise::displayAvailable()) {
-        std::fputs("northwise: no display to open the menu on (no DISPLAY or WAYLAND_DISPLAY); "
-                   "to run it without one, use: xvfb-run -a build/northwise\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "Northwise: the disc menu needs a graphical desktop session. Open the disc from your "
+                     "desktop, or start the menu from a terminal inside it.\n"
+                     "(For developers: no DISPLAY or WAYLAND_DISPLAY is set; to run it on a virtual display, "
+                     "use: xvfb-run -a %s)\n",
+                     argv[0]);
         return EXIT_FAILURE;
     }
     northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());

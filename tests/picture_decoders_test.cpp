@@ -3,6 +3,7 @@
 // reading past it.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
 #include <QResource>
@@ -16,6 +17,25 @@ namespace {
 QImage ours(const QString& path) {
     const QByteArray data = QResource(path).uncompressedData();
     return path.endsWith(QLatin1String(".jpg")) ? decodeJpeg(data) : decodeIconImage(data);
+}
+
+// The JPEG with the size in its frame header (SOF0) rewritten.
+QByteArray announcing(QByteArray jpeg, int width, int height) {
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    if (frame < 0) return {};
+    jpeg[frame + 5] = char(height >> 8), jpeg[frame + 6] = char(height);
+    jpeg[frame + 7] = char(width >> 8), jpeg[frame + 8] = char(width);
+    return jpeg;
+}
+
+QByteArray encodedJpeg(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return data;
 }
 
 TEST(PictureDecoders, MatchQtsReadersOnEveryShippedPicture) {
@@ -50,6 +70,9 @@ TEST(PictureDecoders, RefuseDamagedData) {
     } cases[]{
         {"empty jpeg", {}, true},
         {"jpeg header only", jpeg.left(200), true},
+        {"jpeg cut inside its scan", jpeg.left((jpeg.indexOf("\xFF\xDA") + jpeg.size()) / 2), true},
+        {"jpeg announcing 65500 x 65500", announcing(jpeg, 65500, 65500), true},
+        {"jpeg announcing 16000 x 16000", announcing(jpeg, 16000, 16000), true},
         {"not a jpeg", icon, true},
         {"empty icon", {}, false},
         {"icon directory only", icon.left(22), false},
@@ -62,6 +85,17 @@ TEST(PictureDecoders, RefuseDamagedData) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE((c.jpegData ? decodeJpeg(c.data) : decodeIconImage(c.data)).isNull()) << c.what;
+}
+
+TEST(PictureDecoders, TakeJpegsUpTo8192OnASide) {
+    const struct {
+        QSize size;
+        bool taken;
+    } cases[]{{{8192, 4}, true}, {{4, 8192}, true}, {{8193, 4}, false}, {{4, 8193}, false}};
+    for (const auto& c : cases) {
+        const QImage image = decodeJpeg(encodedJpeg(c.size.width(), c.size.height()));
+        EXPECT_EQ(image.size(), c.taken ? c.size : QSize(0, 0)) << c.size.width() << " x " << c.size.height();
+    }
 }
 
 TEST(PictureDecoders, IconAndCursorKeepTheirTransparency) {

@@ -5,13 +5,14 @@ set -euo pipefail
 NORTHWISE_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev libjpeg-dev
+  qt6-wayland
   libgtest-dev libgmock-dev
   fonts-dejavu-core
 )
 NORTHWISE_TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   cups cups-client printer-driver-cups-pdf poppler-utils xdg-utils
-  valgrind
+  valgrind weston
 )
 
 northwise_install() {

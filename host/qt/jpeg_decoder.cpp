@@ -8,6 +8,10 @@
 namespace northwise {
 namespace {
 
+// Larger than the program could ever show; an announced size above it is
+// refused before any memory is taken for it.
+constexpr JDIMENSION kMaxSide = 8192;
+
 // libjpeg ends the process on a bad file unless its errors jump back here.
 struct ErrorJump {
     jpeg_error_mgr manager;
@@ -15,6 +19,12 @@ struct ErrorJump {
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->back, 1); }
+
+// A warning (level -1) means damaged data, such as a file cut short that
+// libjpeg would fill with grey: refused like an error, at once.
+void refuseWarning(j_common_ptr info, int level) {
+    if (level < 0) jumpBack(info);
+}
 
 void ignoreMessage(j_common_ptr) {}
 
@@ -25,6 +35,7 @@ bool decodeInto(const QByteArray& data, QImage* image) {
     ErrorJump error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jumpBack;
+    error.manager.emit_message = refuseWarning;
     error.manager.output_message = ignoreMessage;
     if (setjmp(error.back)) {
         jpeg_destroy_decompress(&info);
@@ -33,6 +44,10 @@ bool decodeInto(const QByteArray& data, QImage* image) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > kMaxSide || info.image_height > kMaxSide) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     // 0xFF in the fourth byte, as QImage::Format_RGB32 requires.
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);

@@ -8,7 +8,8 @@
 
 namespace northwise {
 
-// A null image for anything that is not a decodable JPEG.
+// A null image for anything that is not a whole, undamaged JPEG of at most
+// 8192 pixels on a side.
 QImage decodeJpeg(const QByteArray& data);
 
 }  // namespace northwise

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
+#include <filesystem>
+#include <system_error>
 
+#include "host/qt/detached_process.h"
 #include "host/qt/movie_player_loader.h"
 #include "host/qt/window_printer.h"
 
@@ -73,16 +75,19 @@ bool QtHost::printWindow(const Screen& screen) {
     return window && printImageOnDefaultPrinter(window->grab().toImage());
 }
 
+// Read as bytes from the kernel: a folder name that is not valid UTF-8 would
+// not survive a trip through QString.
 std::string QtHost::programFolder() const {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && program.has_parent_path()) return program.parent_path().native();
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
-// The target is the opener's only argument and no shell is involved, so
-// nothing in a path can change what runs. Whether it opens is the desktop's
-// business: the result is not awaited.
-void QtHost::OpenWithShell(const std::string& target) {
-    QProcess::startDetached(QStringLiteral("xdg-open"), {QFile::decodeName(QByteArray::fromStdString(target))});
-}
+// The target is the opener's only argument, passed byte for byte, and no
+// shell is involved, so nothing in a path can change what runs. Whether it
+// opens is the desktop's business: the result is not awaited.
+void QtHost::OpenWithShell(const std::string& target) { startDetached("xdg-open", {target}); }
 
 void QtHost::setMovie(Screen& screen, Element& movie, const std::string& path) {
     if (ScreenWindow* window = windowOf(screen)) movies_->setMovie(*window, movie, path);

@@ -130,6 +130,7 @@ void ScreenWindow::takeRealFrame() {
 void ScreenWindow::markUnloaded() {
     unloaded_ = true;
     router_.lose();
+    router_.unload();
 }
 
 QSize ScreenWindow::frameSize() const {

@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts: starts the real program on the test X
-# server, finds its window, presses elements by their pixel rectangles,
-# records what it hands to xdg-open and waits with generous timeouts.
+# server, finds its window, presses elements by the rectangles the program
+# lays out, records what it hands to xdg-open and polls for every effect
+# with a generous deadline.
 set -euo pipefail
 
 [ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || { echo "FAIL: NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh" >&2; exit 1; }
@@ -28,25 +29,12 @@ nw_fail() {
     exit 1
 }
 
-# Pixel rectangles (x y width height) in the window's client area at 96 ppi:
-# the twips of the menu definition divided by 15, panel elements offset by
-# their panel.
-declare -A NW_RECT=(
-    [imgBtnPresentaions]="16 352 110 32"
-    [imgBtnResourceKit]="16 384 110 32"
-    [imgBtnUpgrade]="16 416 110 33"
-    [imgBtnSpOffer]="16 448 110 32"
-    [imgBtnContact]="16 480 110 32"
-    [imgBtnQuit]="16 512 110 32"
-    [ImgBtnPrint]="433 493 87 32"
-    [Imgflowchartsmall]="533 99 220 150"
-    [ImgFLOWCHARTBIG]="173 80 602 412"
-    [ImgEndUser]="336 481 112 16"
-    [ImgREAD]="336 446 82 19"
-    [ImgProduction]="595 446 119 17"
-    [ImgSPCOM]="334 135 329 22"
-    [ImgLumina]="367 200 104 24"
-)
+# Pixel rectangles (x y width height) of every element in the window's
+# client area at 96 ppi, as the program itself lays them out.
+[ -x "${NORTHWISE_SNAPSHOT:-}" ] || { echo "FAIL: NORTHWISE_SNAPSHOT does not name the built northwise-snapshot; run the tests through ./test.sh" >&2; exit 1; }
+declare -A NW_RECT=()
+while read -r name x y w h; do NW_RECT[$name]="$x $y $w $h"; done < <(QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --rectangles 2>/dev/null)
+[ "${#NW_RECT[@]}" -gt 60 ] || { echo "FAIL: $NORTHWISE_SNAPSHOT --rectangles printed ${#NW_RECT[@]} rectangles" >&2; exit 1; }
 # Well outside the 792 x 551 window on the 1280 x 1024 screen.
 NW_OUTSIDE_X=1200
 NW_OUTSIDE_Y=950
@@ -59,6 +47,20 @@ nw_wait_until() {
     while ! "$@" 2>/dev/null; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || nw_fail "timed out after ${seconds}s waiting for $what"
+        sleep 0.1
+    done
+}
+
+# nw_holds SECONDS DESCRIPTION COMMAND... : COMMAND keeps succeeding for that
+# long; for checks that something does not happen.
+nw_holds() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries
+    tries=$(awk -v s="$seconds" 'BEGIN { print int(s * 10) }')
+    while [ "$tries" -gt 0 ]; do
+        "$@" 2>/dev/null || nw_fail "$what"
+        tries=$((tries - 1))
         sleep 0.1
     done
 }
@@ -86,12 +88,27 @@ nw_start() {
     NW_WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
     NW_WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
     [ "$NW_WIN_W" = 792 ] && [ "$NW_WIN_H" = 551 ] || nw_fail "window is ${NW_WIN_W}x${NW_WIN_H}, expected 792x551 at 96 ppi"
-    nw_settle
+    nw_wait_until 20 "the window's first picture" nw_painted
 }
 
-# Lets the program drain its event queue: the X server answers a round trip
-# only after the requests before it, and Qt repaints from its own loop.
-nw_settle() { xdotool getwindowgeometry "$NW_WINDOW" >/dev/null 2>&1 || true; sleep 0.3; }
+# The window shows pictures, not the blank of a window not yet painted.
+nw_painted() {
+    nw_grab "$NW_TMP/painted.png"
+    [ "$(convert "$NW_TMP/painted.png" -format '%[fx:standard_deviation > 0.01]' info:)" = 1 ]
+}
+
+# Input reaches the program in the order it is sent, so a check that waits
+# for the effect of the last input knows all before it have been handled.
+# nw_until_changed BEFORE.png WHAT : waits until the window no longer looks
+# as in BEFORE.png.
+nw_until_changed() {
+    local before=$1 what=$2
+    nw_wait_until 10 "$what to show" nw_differs_from "$before"
+}
+nw_differs_from() {
+    nw_grab "$NW_TMP/now.png"
+    [ "$(nw_pixel_difference "$1" "$NW_TMP/now.png")" != 0 ]
+}
 
 nw_move_to() {
     local name=$1
@@ -105,15 +122,28 @@ nw_move_outside() { xdotool mousemove "$NW_OUTSIDE_X" "$NW_OUTSIDE_Y"; }
 
 # nw_press ELEMENT [BUTTON] ; nw_release [BUTTON] ; nw_click ELEMENT [BUTTON]
 nw_press() { nw_move_to "$1"; xdotool mousedown "${2:-1}"; }
-nw_release() { xdotool mouseup "${1:-1}"; nw_settle; }
-nw_click() { nw_press "$1" "${2:-1}"; xdotool mouseup "${2:-1}"; nw_settle; }
+nw_release() { xdotool mouseup "${1:-1}"; }
+nw_click() { nw_press "$1" "${2:-1}"; xdotool mouseup "${2:-1}"; }
+
+# An image button pressed and held until its pressed picture shows.
+nw_press_button() {
+    nw_grab "$NW_TMP/unpressed.png"
+    nw_press "$@"
+    nw_until_changed "$NW_TMP/unpressed.png" "the pressed picture of $1"
+}
+
+# A click that switches the page, waiting until the new page shows.
+nw_click_page() {
+    nw_grab "$NW_TMP/page-before.png"
+    nw_click "$@"
+    nw_until_changed "$NW_TMP/page-before.png" "the page that $1 leads to"
+}
 
 # Types like a real keyboard (XTEST) into the focused window; no window
 # manager runs, so the test gives the focus itself.
 nw_key() {
     xdotool windowfocus --sync "$NW_WINDOW" 2>/dev/null || true
     xdotool key "$1"
-    nw_settle
 }
 
 # nw_expect_exit STATUS WHAT : waits (20s, to catch a hang) for the program
@@ -157,6 +187,8 @@ nw_expect_call() {
     cmp -s <(printf '%s\0' "$target") "$call.args" ||
         nw_fail "$what: xdg-open got $(od -c "$call.args" | head -20), expected $(printf '%s\0' "$target" | od -c | head -20)"
 }
+
+nw_call_count_is() { [ "$(nw_call_count)" = "$1" ]; }
 
 nw_expect_call_count() {
     [ "$(nw_call_count)" = "$1" ] || nw_fail "$2: xdg-open was called $(nw_call_count) times, expected $1"

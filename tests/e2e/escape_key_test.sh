@@ -20,7 +20,7 @@ nw_make_recorder
 for row in "${pages[@]}"; do
     IFS='|' read -r page clicks link target <<<"$row"
     nw_start PATH="$NW_RECORDER_BIN:$PATH" "$program"
-    for element in $clicks; do nw_click "$element"; done
+    for element in $clicks; do nw_click_page "$element"; done
     for key in Return space a F1; do
         nw_key "$key"
         nw_expect_running "$key on $page"

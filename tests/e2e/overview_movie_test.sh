@@ -6,16 +6,14 @@
 source "$(dirname "$0")/e2e_lib.sh"
 program=$1
 
-NW_RECT[Imagelbloverview]="200 95 219 31"
-
 if ldd "$program" | grep -qi webengine; then nw_fail "the program links the web engine: $(ldd "$program" | grep -i webengine)"; fi
 
 maps_have() { grep -q "$1" "/proc/$NW_PID/maps"; }
+maps_lack() { ! maps_have "$1"; }
 
 nw_start "$program"
-sleep 0.5
-maps_have libnorthwise-player && nw_fail "the player module is loaded before the overview was opened"
-maps_have libQt6WebEngineCore && nw_fail "the web engine is loaded before the overview was opened"
+nw_holds 0.5 "the player module is loaded before the overview was opened" maps_lack libnorthwise-player
+maps_lack libQt6WebEngineCore || nw_fail "the web engine is loaded before the overview was opened"
 
 nw_click Imagelbloverview
 overview_window() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
@@ -32,16 +30,16 @@ ground_share() {
 }
 movie_started() { [ "$(ground_share first | awk '{print ($1 > 0.2)}')" = 1 ]; }
 nw_wait_until 30 "the movie's first slide" movie_started
-sleep 1
-share=$(ground_share second)
-[ "$(awk -v s="$share" 'BEGIN{print (s > 0.2)}')" = 1 ] || nw_fail "the slides' ground covers only $share of the window"
-moved=$(nw_pixel_difference "$NW_TMP/first.png" "$NW_TMP/second.png")
-[ "${moved:-0}" -gt 500 ] || nw_fail "the movie did not move in a second ($moved pixels changed)"
+# Plays: more than 500 pixels change while the slides' ground stays.
+movie_moved() {
+    [ "$(ground_share second | awk '{print ($1 > 0.2)}')" = 1 ] &&
+        awk -v d="$(nw_pixel_difference "$NW_TMP/first.png" "$NW_TMP/second.png")" 'BEGIN { exit !(d + 0 > 500) }'
+}
+nw_wait_until 10 "the movie to move on its slides' ground" movie_moved
 
 # Return sits at the top, right of the centre: Left (W - 1600) / 2 twips.
 eval "$(xdotool getwindowgeometry --shell "$overview")"
 xdotool mousemove $((X + WIDTH / 2 + 23)) $((Y + 12)) click 1
-nw_settle
 nw_wait_until 10 "the overview to close after Return" bash -c "! xdotool search --onlyvisible --pid $NW_PID --name '^Northwise\$' | grep -vxq '$NW_WINDOW'"
 nw_expect_running "after Return"
 nw_key Escape

@@ -34,15 +34,23 @@ coarse_difference() {
     compare -metric RMSE "$NW_TMP/a.png" "$NW_TMP/b.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p' || true
 }
 
+# Presses the print button until its pressed picture shows, releases it and
+# waits for the window to look as before: the release has been handled.
+print_once() {
+    nw_press_button ImgBtnPrint
+    nw_release
+    leave_window
+    nw_wait_until 5 "the window to look as before printing" looks_as_before
+}
+
 # --- A real print server.
 nw_start "$program"
-nw_click Imgflowchartsmall
+nw_click_page Imgflowchartsmall
 leave_window
 nw_grab "$NW_TMP/before.png"
 
 before=$(pdf_count)
-nw_click ImgBtnPrint
-leave_window
+print_once
 nw_wait_until 30 "a PDF from the print button" printed $((before + 1))
 pdf=$(ls -t "$NORTHWISE_TEST_PDF_DIR"/*.pdf | head -n 1)
 nw_expect_running "after printing"
@@ -61,26 +69,22 @@ echo "printed window: ${width}x${height} pixels at 72 dpi, coarse difference fro
 awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.035) }' ||
     nw_fail "the printed page does not look like the window (difference '${difference}', 0 = same)"
 
-nw_wait_until 5 "the window to look as before printing" looks_as_before
 # NORTHWISE_E2E_KEEP=<folder> keeps the page and the window to look at.
 [ -z "${NORTHWISE_E2E_KEEP:-}" ] || cp "$NW_TMP/page.png" "$NW_TMP/before.png" "$NORTHWISE_E2E_KEEP/"
 # The print button shows on ProcessFlowchart only: a second print proves the
 # page is still there.
-nw_click ImgBtnPrint
-leave_window
+print_once
 nw_wait_until 30 "a second PDF from the print button" printed $((before + 2))
 nw_key Escape
 nw_expect_exit 0 "Escape after printing"
 
 # --- No print server.
 nw_start CUPS_SERVER=/nonexistent.sock "$program"
-nw_click Imgflowchartsmall
+nw_click_page Imgflowchartsmall
 leave_window
 nw_grab "$NW_TMP/before.png"
-nw_click ImgBtnPrint
-leave_window
+print_once
 nw_expect_running "printing without a print server"
-nw_wait_until 5 "the window to look as before printing without a print server" looks_as_before
 nw_key Escape
 nw_expect_exit 0 "Escape after printing without a print server"
 echo "PASS"

@@ -11,21 +11,19 @@ nw_start PATH="$NW_RECORDER_BIN:$PATH" "$program"
 
 calls=0
 for button in 1 3 2; do  # left, right, middle
-    nw_press imgBtnUpgrade "$button"
+    nw_press_button imgBtnUpgrade "$button"
     nw_move_outside
-    nw_settle
     # Holding the button, even off the window, must not act yet.
-    nw_expect_call_count "$calls" "imgBtnUpgrade held with button $button"
+    nw_holds 0.5 "imgBtnUpgrade held with button $button acted before its release" nw_call_count_is "$calls"
     nw_release "$button"
     calls=$((calls + 1))
     nw_expect_call "$calls" "$upgrade" "imgBtnUpgrade released outside with button $button"
 done
 
-nw_press imgBtnQuit
+nw_press_button imgBtnQuit
 nw_move_outside
-nw_settle
-nw_expect_running "imgBtnQuit held outside the window"
-xdotool mouseup 1
+nw_holds 0.5 "imgBtnQuit held outside the window ended the program" nw_running
+nw_release
 nw_expect_exit 0 "imgBtnQuit released outside the window"
 nw_expect_call_count "$calls" "after Quit"
 echo "PASS"

@@ -26,12 +26,9 @@ void FakeHost::showWindow(Screen& screen, ShowMode mode) {
 
 void FakeHost::unloadWindow(Screen& screen) {
     events.push_back("unload " + std::string(screen.definition().name));
-    // Kept until the next input: the handler that unloads is still running.
-    auto found = std::find_if(windows_.begin(), windows_.end(),
-                              [&](const Window& window) { return window.screen.get() == &screen; });
-    if (found == windows_.end()) return;
-    unloaded_.push_back(std::move(*found));
-    windows_.erase(found);
+    // Destroyed at once, though the handler that unloads is still running:
+    // the strictest host the contract allows.
+    std::erase_if(windows_, [&](const Window& window) { return window.screen.get() == &screen; });
 }
 
 bool FakeHost::printWindow(const Screen&) {
@@ -45,7 +42,6 @@ bool FakeHost::isLoaded(const Screen& screen) const {
 }
 
 FakeHost::Window* FakeHost::windowOf(const Screen& screen) {
-    unloaded_.clear();
     for (Window& window : windows_)
         if (window.screen.get() == &screen) return &window;
     return nullptr;

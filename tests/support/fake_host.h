@@ -66,7 +66,6 @@ private:
     Element* shownElement(Screen& screen, const std::string& name);
 
     std::vector<Window> windows_;
-    std::vector<Window> unloaded_;
 };
 
 }  // namespace northwise::testing
