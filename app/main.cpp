@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "host/qt/pictures.h"
 #include "host/qt/qt_host.h"
@@ -11,6 +14,13 @@
 #include "screens/main_menu_screen.h"
 
 int main(int argc, char** argv) {
+    const northwise::CommandLineResult command =
+        northwise::readCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), NORTHWISE_VERSION);
+    if (!command.runMenu) {
+        std::fputs(command.standardOutput.c_str(), stdout);
+        std::fputs(command.standardError.c_str(), stderr);
+        return command.exitStatus;
+    }
     if (!northwise::displayAvailable()) {
         std::fputs("northwise: no display to open the menu on (no DISPLAY or WAYLAND_DISPLAY); "
                    "to run it without one, use: xvfb-run -a build/northwise\n",
@@ -19,6 +29,8 @@ int main(int argc, char** argv) {
     }
     northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
     QApplication application(argc, argv);
+    // Docks and Wayland compositors match the windows to the installed entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(NORTHWISE_APP_ID));
     northwise::QtHost host;
     northwise::MainMenu menu(host);
     host.showWindow(menu.load(), northwise::ShowMode::Modeless);
