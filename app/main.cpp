@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     }
     northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
     QApplication application(argc, argv);
-    // Docks and Wayland compositors match the windows to the installed entry.
+    // Wayland compositors match the windows to the installed entry by this
+    // name; on X11 docks use the window class, the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral(NORTHWISE_APP_ID));
     northwise::QtHost host;
     northwise::MainMenu menu(host);

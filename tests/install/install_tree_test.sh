@@ -59,7 +59,6 @@ if grep -rlF "$source" "$prefix"; then fail "installed files name the source or 
 for binary in lib/northwise/northwise lib/northwise/libnorthwise-player.so; do
     file "$prefix/$binary" | grep -q 'not stripped' && fail "$binary is not stripped"
 done
-grep -qF "$id" "$prefix/lib/northwise/northwise" || fail "the program does not set its desktop file name $id"
 
 echo "== command line without a display"
 run_bare() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/northwise" "$@" >"$tmp/out" 2>"$tmp/err"; }

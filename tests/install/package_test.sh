@@ -95,6 +95,11 @@ program_pid=$!
 window=
 find_window() { window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Northwise$' | head -n 1); [ -n "$window" ]; }
 wait_until 60 "the menu's window from the installed package (output: $(cat "$work/program.log"))" find_window
+# On X11 docks match the window to the entry by its class.
+entry="$root/usr/share/applications/example.northwise.menu.desktop"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
+    fail "the window's class ($(xprop -id "$window" WM_CLASS)) is not the entry's StartupWMClass $wm_class"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Escape
 status=0
