@@ -19,14 +19,4 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# Debian wants a copyright file and a changelog in the package's doc folder;
-# gzip -n keeps the changelog's bytes free of the build time.
-set(NORTHWISE_PACKAGE_DOCS ${CMAKE_BINARY_DIR}/package-docs)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop/changelog.in ${NORTHWISE_PACKAGE_DOCS}/changelog @ONLY)
-add_custom_command(OUTPUT ${NORTHWISE_PACKAGE_DOCS}/changelog.gz
-  COMMAND gzip -9nf ${NORTHWISE_PACKAGE_DOCS}/changelog -c > ${NORTHWISE_PACKAGE_DOCS}/changelog.gz
-  DEPENDS ${NORTHWISE_PACKAGE_DOCS}/changelog)
-add_custom_target(northwise-package-docs ALL DEPENDS ${NORTHWISE_PACKAGE_DOCS}/changelog.gz)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/desktop/copyright ${NORTHWISE_PACKAGE_DOCS}/changelog.gz DESTINATION share/doc/northwise)
-
 include(CPack)

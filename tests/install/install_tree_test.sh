@@ -33,6 +33,7 @@ expected=(
     share/icons/hicolor/scalable/apps/$id.svg
     share/doc/northwise/copyright
     share/doc/northwise/changelog.gz
+    share/man/man1/northwise.1.gz
 )
 for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 ruffle="$source/node_modules/@ruffle-rs/ruffle"
