@@ -5,7 +5,7 @@
 source "$(dirname "$0")/tools/setup.sh"
 northwise_install "${NORTHWISE_PACKAGES[@]}" "${NORTHWISE_TEST_PACKAGES[@]}"
 northwise_install_npm
-northwise_build
+northwise_build -DBUILD_TESTING=ON -DNORTHWISE_BUILD_BENCHMARKS=ON -DNORTHWISE_BUILD_TOOLS=ON
 
 top=$(cd "$(dirname "$0")" && pwd)
 pids=()
@@ -16,12 +16,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# wait_for WHAT COMMAND...: polls COMMAND for up to 10 s, else stops the run.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "test.sh: $what did not start within 10s" >&2
+  exit 1
+}
+
 # An X server of the tests' own, on a display nobody else uses.
 display=99
 while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
 Xvfb ":${display}" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xdpyinfo -display ":${display}" >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for "the X server (Xvfb :${display})" xdpyinfo -display ":${display}"
 export DISPLAY=":${display}"
 export NORTHWISE_TEST_DISPLAY=":${display}"
 # The web engine's own sandbox cannot start as root (as in CI); the tests
@@ -65,7 +74,8 @@ EOF
 /usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
 pids+=($!)
 export CUPS_SERVER="$cups/cups.sock"
-for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "scheduler is running" && break; sleep 0.1; done
+scheduler_running() { lpstat -r | grep -q "scheduler is running"; }
+wait_for "the print server (cupsd)" scheduler_running
 # cups-pdf writes to the job user's home unless told otherwise, and reads its
 # settings from /etc/cups only. For a device cups-pdf:/<name> it reads
 # /etc/cups/cups-pdf-<name>.conf first, so a name of this run's own sends the
@@ -74,8 +84,9 @@ cups_pdf_name=$(basename "$cups")
 cups_pdf_conf="/etc/cups/cups-pdf-$cups_pdf_name.conf"
 leftovers+=("$cups_pdf_conf")
 printf 'Out %s\nLog %s\nSpool %s\n' "$cups/pdf" "$cups/log" "$cups/cups-pdf-spool" >"$cups_pdf_conf"
-lpadmin -p PDF -E -v "cups-pdf:/$cups_pdf_name" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
-lpadmin -d PDF
+lpadmin -p PDF -E -v "cups-pdf:/$cups_pdf_name" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd ||
+  { echo "test.sh: could not add the PDF printer to the print server" >&2; exit 1; }
+lpadmin -d PDF || { echo "test.sh: could not make PDF the default printer" >&2; exit 1; }
 export NORTHWISE_TEST_PDF_DIR="$cups/pdf"
 
 cd "$top/build"

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "host/qt/pictures.h"
 #include "host/qt/qt_host.h"
@@ -11,6 +14,13 @@
 #include "screens/main_menu_screen.h"
 
 int main(int argc, char** argv) {
+    const northwise::CommandLineResult command =
+        northwise::readCommandLine(std::vector<std::string_view>(argv + 1, argv + argc), NORTHWISE_VERSION);
+    if (!command.runMenu) {
+        std::fputs(command.standardOutput.c_str(), stdout);
+        std::fputs(command.standardError.c_str(), stderr);
+        return command.exitStatus;
+    }
     if (!northwise::displayAvailable()) {
         std::fprintf(stderr,
                      "Northwise: the disc menu needs a graphical desktop session. Open the disc from your "
@@ -22,6 +32,9 @@ int main(int argc, char** argv) {
     }
     northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
     QApplication application(argc, argv);
+    // Wayland compositors match the windows to the installed entry by this
+    // name; on X11 docks use the window class, the entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral(NORTHWISE_APP_ID));
     northwise::QtHost host;
     northwise::MainMenu menu(host);
     host.showWindow(menu.load(), northwise::ShowMode::Modeless);

@@ -13,6 +13,8 @@ NORTHWISE_TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   cups cups-client printer-driver-cups-pdf poppler-utils xdg-utils
   valgrind weston
+  qt6-svg-dev
+  desktop-file-utils appstream dpkg-dev file lintian debootstrap
 )
 
 northwise_install() {
@@ -24,8 +26,11 @@ northwise_install() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # sudo drops the environment, so the setting goes through env; other apt
+  # runs may hold the lock for a while.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
 }
 
 # npm may come with another Node.js build than Debian's; only a missing npm
@@ -34,12 +39,19 @@ northwise_install_npm() {
   command -v npm >/dev/null 2>&1 || northwise_install nodejs npm
 }
 
+# northwise_build [CMAKE_OPTION...]: the options turn on what only
+# developers need (see CMakeLists.txt).
 northwise_build() {
   local top
   top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  if [ ! -d "$top/node_modules/@ruffle-rs/ruffle" ]; then
+  # The player's runtime is refreshed whenever the lock file changes, not
+  # only when it is missing.
+  local lock_sum stamp="$top/node_modules/.northwise-lock.sha256"
+  lock_sum=$(sha256sum "$top/package-lock.json" | cut -d' ' -f1)
+  if [ "$(cat "$stamp" 2>/dev/null)" != "$lock_sum" ]; then
     (cd "$top" && npm ci --no-audit --no-fund --loglevel=error)
+    echo "$lock_sum" >"$stamp"
   fi
-  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$top/build"
 }

@@ -13,12 +13,16 @@
 
 namespace pictures {
 
+void paintCompassIcon(QPainter& painter) {
+    prepare(painter);
+    drawCompass(painter, QPointF(16, 16), 15.2, false);
+}
+
 QImage compassIcon() {
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    prepare(painter);
-    drawCompass(painter, QPointF(16, 16), 15.2, false);
+    paintCompassIcon(painter);
     painter.end();
     return image;
 }

@@ -5,6 +5,7 @@
 #include "icon_files.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace pictures {
 
@@ -12,6 +13,7 @@ namespace pictures {
 inline constexpr int kHandHotspotX = 12;
 inline constexpr int kHandHotspotY = 1;
 
+void paintCompassIcon(QPainter& painter);  // on a 32 x 32 canvas
 QImage compassIcon();            // 32 x 32, transparent outside the circle
 IndexedPicture handPointer();    // 32 x 32, 16 colours
 

@@ -1,8 +1,10 @@
 // northwise-make-pictures OUTDIR: paints every picture the main menu names
 // and writes it to OUTDIR, sizes taken from the screen definition itself.
-// Element pictures are painted over a copy of what lies beneath them.
+// Element pictures are painted over a copy of what lies beneath them. The
+// desktop's icons go to OUTDIR/icons.
 #include "background.h"
 #include "element_pictures.h"
+#include "hicolor_icons.h"
 #include "icon_art.h"
 #include "icon_files.h"
 
@@ -106,5 +108,7 @@ int main(int argc, char* argv[]) {
     ok = writeBytes(pictures::cursorFile(pictures::handPointer(), pictures::kHandHotspotX,
                                          pictures::kHandHotspotY),
                     out.filePath(QStringLiteral("hand.cur"))) && ok;
+    const QDir icons(out.filePath(QStringLiteral("icons")));
+    ok = QDir().mkpath(icons.path()) && pictures::writeHicolorIcons(icons) && ok;
     return ok ? 0 : 1;
 }
