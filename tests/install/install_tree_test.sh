@@ -74,6 +74,10 @@ status=0; run_bare --bogus || status=$?
     fail "--bogus: status $status, output: $(cat "$tmp/out" "$tmp/err")"
 
 echo "== the installed menu, build folder out of sight"
+# The scripts aim with the snapshot tool's rectangles; a copy outside the
+# build folder stays in sight.
+cp "$NORTHWISE_SNAPSHOT" "$tmp/northwise-snapshot"
+export NORTHWISE_SNAPSHOT="$tmp/northwise-snapshot"
 run_e2e() {
     bash "$e2e/escape_key_test.sh" "$prefix/bin/northwise"
     bash "$e2e/overview_movie_test.sh" "$prefix/bin/northwise"
