@@ -1,6 +1,9 @@
 // Cold start to the first painted frame: the menu against a bare Qt window of
 // the same size, each started as a fresh process the same way, alternating,
-// with the peak resident memory of each. Prints figures; sets no pass mark.
+// with the processor time and peak resident memory of each. The processor
+// time barely depends on what else the machine runs, so it shows the menu's
+// own cost where the wall time is swamped by a busy machine. Prints figures;
+// sets no pass mark.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,8 +82,11 @@ int runChild(const std::string& kind, int argc, char** argv) {
 
 struct Run {
     double milliseconds;
+    double processorMilliseconds;  // user and system, all threads
     double peakMegabytes;
 };
+
+double milliseconds(const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; }
 
 Run runOnce(const char* self, const char* kind) {
     int pipeEnds[2];
@@ -105,7 +111,8 @@ Run runOnce(const char* self, const char* kind) {
         std::fprintf(stderr, "%s child reported nothing\n", kind);
         std::exit(1);
     }
-    return {std::atoll(buffer) / 1000.0, usage.ru_maxrss / 1024.0};
+    return {std::atoll(buffer) / 1000.0, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            usage.ru_maxrss / 1024.0};
 }
 
 }  // namespace
@@ -115,7 +122,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
 
-    std::vector<double> menuTimes, bareTimes, menuMemory, bareMemory;
+    std::vector<double> menuTimes, bareTimes, menuProcessor, bareProcessor, menuMemory, bareMemory;
     runOnce(argv[0], "menu");  // warm the file cache for both
     runOnce(argv[0], "bare");
     for (int i = 0; i < rounds; ++i) {
@@ -123,17 +130,20 @@ int main(int argc, char** argv) {
         const Run bare = runOnce(argv[0], "bare");
         menuTimes.push_back(menu.milliseconds);
         bareTimes.push_back(bare.milliseconds);
+        menuProcessor.push_back(menu.processorMilliseconds);
+        bareProcessor.push_back(bare.processorMilliseconds);
         menuMemory.push_back(menu.peakMegabytes);
         bareMemory.push_back(bare.peakMegabytes);
     }
     const Summary menu = summarise(menuTimes), bare = summarise(bareTimes);
+    const Summary menuCpu = summarise(menuProcessor), bareCpu = summarise(bareProcessor);
     const Summary menuRss = summarise(menuMemory), bareRss = summarise(bareMemory);
     std::printf("start to first painted frame, %d rounds (min / median / max)\n", rounds);
-    std::printf("  menu         %7.1f / %7.1f / %7.1f ms   peak RSS %6.1f MB\n", menu.min, menu.median, menu.max,
-                menuRss.max);
-    std::printf("  bare window  %7.1f / %7.1f / %7.1f ms   peak RSS %6.1f MB\n", bare.min, bare.median, bare.max,
-                bareRss.max);
-    std::printf("  ratio of medians: time %.2f (target <= 1.2), memory %.2f (target <= 1.3)\n",
-                menu.median / bare.median, menuRss.median / bareRss.median);
+    std::printf("  menu         %7.1f / %7.1f / %7.1f ms   processor %5.1f / %5.1f / %5.1f ms   peak RSS %6.1f MB\n",
+                menu.min, menu.median, menu.max, menuCpu.min, menuCpu.median, menuCpu.max, menuRss.max);
+    std::printf("  bare window  %7.1f / %7.1f / %7.1f ms   processor %5.1f / %5.1f / %5.1f ms   peak RSS %6.1f MB\n",
+                bare.min, bare.median, bare.max, bareCpu.min, bareCpu.median, bareCpu.max, bareRss.max);
+    std::printf("  ratio of medians: time %.2f (target <= 1.1), processor %.2f, memory %.2f (target <= 1.3)\n",
+                menu.median / bare.median, menuCpu.median / bareCpu.median, menuRss.median / bareRss.median);
     return 0;
 }

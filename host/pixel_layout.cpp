@@ -13,8 +13,11 @@ PixelRect PixelRect::intersected(const PixelRect& other) const {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-int PixelLayout::toPixelsX(float twips) const { return static_cast<int>(std::lround(twips / tppX_)); }
-int PixelLayout::toPixelsY(float twips) const { return static_cast<int>(std::lround(twips / tppY_)); }
+int PixelLayout::toPixelsX(float twips) const { return static_cast<int>(std::lround(twips / tppX_)) * scale_; }
+int PixelLayout::toPixelsY(float twips) const { return static_cast<int>(std::lround(twips / tppY_)) * scale_; }
+
+float PixelLayout::toTwipsX(double devicePixels) const { return static_cast<float>(devicePixels / scale_ * tppX_); }
+float PixelLayout::toTwipsY(double devicePixels) const { return static_cast<float>(devicePixels / scale_ * tppY_); }
 
 PixelRect PixelLayout::rectOf(const Screen& screen, const Element& element) const {
     float left = element.Left();

@@ -15,17 +15,21 @@ struct PixelRect {
     PixelRect intersected(const PixelRect& other) const;
 };
 
-// Twips become whole pixels by rounding each edge, so neighbouring elements
-// meet without gaps; Left/Width use the horizontal density, Top/Height the
-// vertical one.
+// Twips become whole picture pixels by rounding each edge, so neighbouring
+// elements meet without gaps; Left/Width use the horizontal density,
+// Top/Height the vertical one. Each picture pixel is `pictureScale` device
+// pixels each way, so a picture never lands between device pixels.
 class PixelLayout {
 public:
-    PixelLayout(float twipsPerPixelX, float twipsPerPixelY) : tppX_(twipsPerPixelX), tppY_(twipsPerPixelY) {}
+    PixelLayout(float twipsPerPixelX, float twipsPerPixelY, int pictureScale = 1)
+        : tppX_(twipsPerPixelX), tppY_(twipsPerPixelY), scale_(pictureScale) {}
 
+    // Device pixels.
     int toPixelsX(float twips) const;
     int toPixelsY(float twips) const;
 
-    // The element's rectangle in window client pixels (panel offset applied).
+    // The element's rectangle in window client device pixels (panel offset
+    // applied).
     PixelRect rectOf(const Screen& screen, const Element& element) const;
     // The part of it that can be seen and hit: clipped to its panel.
     PixelRect visibleRectOf(const Screen& screen, const Element& element) const;
@@ -34,8 +38,14 @@ public:
     // in definition order, so the later one is on top.
     Element* elementAt(Screen& screen, int px, int py) const;
 
+    int pictureScale() const { return scale_; }
+    // Device pixels back to twips, for the sizes the host reports.
+    float toTwipsX(double devicePixels) const;
+    float toTwipsY(double devicePixels) const;
+
 private:
     float tppX_, tppY_;
+    int scale_;
 };
 
 }  // namespace northwise

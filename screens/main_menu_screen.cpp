@@ -123,6 +123,8 @@ constexpr ScreenDefinition kMainMenu{
     .background = PictureAsset{PictureFormat::Jpeg, "background", 800, 560},
     .icon = kNorthwiseIcon,
     .elements = kElements,
+    // Its pictures are laid out once, at load, for one size.
+    .borderStyle = BorderStyle::Fixed,
 };
 
 }  // namespace

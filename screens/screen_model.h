@@ -66,6 +66,10 @@ struct TwipSize {
     std::int32_t height;
 };
 
+// Whether the user may size the window by its frame: the host's choice,
+// kept with the window it belongs to.
+enum class BorderStyle { Sizable, Fixed };
+
 struct ScreenDefinition {
     std::string_view name;
     std::string_view caption;
@@ -75,6 +79,7 @@ struct ScreenDefinition {
     std::optional<PictureAsset> background;
     PictureAsset icon;
     std::span<const ElementDefinition> elements;
+    BorderStyle borderStyle = BorderStyle::Sizable;
 };
 
 // The one custom pointer, and its hotspot inside the 32 x 32 picture.

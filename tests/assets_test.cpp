@@ -1,6 +1,6 @@
-// The shipped pictures in assets/: every element's JPEG decodes at exactly
-// the pixel size its definition gives and is a baseline three-component
-// JPEG; the background, the window icon and the hand pointer have the sizes,
+// The shipped pictures in assets/: every element's JPEG, and its double
+// for dense screens (NAME@2x), decodes at exactly the pixel size its
+// definition gives (twice it) and is a baseline three-component JPEG; the background, the window icon and the hand pointer have the sizes,
 // colour depths and hotspot the program relies on.
 #include "screens/main_menu_screen.h"
 
@@ -23,9 +23,9 @@ namespace {
 
 using northwise::ElementDefinition;
 
-QString assetPath(std::string_view name, const char* extension) {
+QString assetPath(std::string_view name, const char* extension, const char* suffix = "") {
     return QStringLiteral(NORTHWISE_ASSETS_DIR "/") + QString::fromUtf8(name.data(), qsizetype(name.size())) +
-           QLatin1Char('.') + QLatin1String(extension);
+           QLatin1String(suffix) + QLatin1Char('.') + QLatin1String(extension);
 }
 
 QByteArray readAll(const QString& path) {
@@ -97,6 +97,8 @@ TEST_P(ElementPicture, IsABaselineJpegOfTheDefinedSize) {
     ASSERT_TRUE(element.picture.has_value()) << element.name;
     expectBaselineJpeg(assetPath(element.picture->resource, "jpg"), element.picture->pixelWidth,
                        element.picture->pixelHeight);
+    expectBaselineJpeg(assetPath(element.picture->resource, "jpg", "@2x"), 2 * element.picture->pixelWidth,
+                       2 * element.picture->pixelHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainMenu, ElementPicture, testing::ValuesIn(northwise::mainMenuScreen().elements),
@@ -104,12 +106,13 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, ElementPicture, testing::ValuesIn(northwise::
                              return std::string(info.param.name);
                          });
 
-TEST(Background, IsABaselineJpegOf800By560) {
+TEST(Background, IsABaselineJpegOf800By560AndItsDouble) {
     const auto& background = northwise::mainMenuScreen().background;
     ASSERT_TRUE(background.has_value());
     EXPECT_EQ(background->pixelWidth, 800);
     EXPECT_EQ(background->pixelHeight, 560);
     expectBaselineJpeg(assetPath(background->resource, "jpg"), 800, 560);
+    expectBaselineJpeg(assetPath(background->resource, "jpg", "@2x"), 1600, 1120);
 }
 
 // Offsets in an ICO or CUR file with one image: ICONDIR (6 bytes), the

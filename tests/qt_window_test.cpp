@@ -160,6 +160,14 @@ TEST(QtWindow, AMissingPictureDrawsNothingAndTheElementStillBehaves) {
     EXPECT_EQ(handlers.clicks, 1);
 }
 
+TEST(QtWindow, TheWindowIsFixedAtItsLayoutWithoutAMaximiseButton) {
+    QtMenu m;
+    EXPECT_EQ(m.window.minimumSize(), QSize(792, 551));
+    EXPECT_EQ(m.window.maximumSize(), QSize(792, 551));
+    EXPECT_FALSE(m.window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(m.window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
 TEST(QtWindow, WindowCarriesCaptionAndIcon) {
     QtMenu m;
     EXPECT_EQ(m.window.windowTitle(), QStringLiteral("Northwise"));

@@ -10,18 +10,21 @@
 #include <QString>
 #include <algorithm>
 #include <future>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace northwise {
 namespace {
 
-QString resourcePath(const PictureAsset& picture) {
+// Only the JPEG pictures come in a double set.
+QString resourcePath(const PictureAsset& picture, bool doubleSet = false) {
     const char* extension = picture.format == PictureFormat::Jpeg ? ".jpg"
                             : picture.format == PictureFormat::Ico ? ".ico"
                                                                    : ".cur";
     return QStringLiteral(":/assets/") + QString::fromUtf8(picture.resource.data(), picture.resource.size()) +
-           QLatin1String(extension);
+           QLatin1String(doubleSet && picture.format == PictureFormat::Jpeg ? "@2x" : "") + QLatin1String(extension);
 }
 
 using DecodedImages = std::vector<std::pair<QString, QImage>>;
@@ -60,8 +63,7 @@ QImage decode(const QString& path) {
     return path.endsWith(QLatin1String(".jpg")) ? decodeJpeg(data) : decodeIconImage(data);
 }
 
-QImage imageFor(const PictureAsset& picture) {
-    const QString path = resourcePath(picture);
+QImage imageFor(const QString& path) {
     collectDecodedAhead(path);
     QHash<QString, QImage>& images = decodedImages();
     auto found = images.constFind(path);
@@ -86,25 +88,32 @@ void startDecodingOpeningPictures(const ScreenDefinition& definition) {
     });
 }
 
-const QPixmap& pixmapFor(const PictureAsset& picture, double devicePixelRatio) {
-    static QHash<QPair<QString, double>, QPixmap> pixmaps;
-    const QPair<QString, double> key(resourcePath(picture), devicePixelRatio);
-    auto found = pixmaps.constFind(key);
-    if (found != pixmaps.constEnd()) return *found;
-    QPixmap pixmap = QPixmap::fromImage(imageFor(picture));
+const QPixmap& pixmapFor(const PictureAsset& picture, int pictureScale, QSize deviceSize, double devicePixelRatio) {
+    static std::map<std::tuple<QString, int, int, double>, QPixmap> pixmaps;
+    QString path = resourcePath(picture, pictureScale >= 2);
+    if (pictureScale >= 2 && imageFor(path).isNull()) path = resourcePath(picture);
+    const auto key = std::make_tuple(path, deviceSize.width(), deviceSize.height(), devicePixelRatio);
+    if (auto found = pixmaps.find(key); found != pixmaps.end()) return found->second;
+    QImage image = imageFor(path);
+    if (!image.isNull() && image.size() != deviceSize)
+        image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    return *pixmaps.insert(key, pixmap);
+    return pixmaps.emplace(key, std::move(pixmap)).first->second;
 }
 
-QIcon iconFor(const PictureAsset& picture) { return QIcon(pixmapFor(picture)); }
+QIcon iconFor(const PictureAsset& picture) { return QIcon(QPixmap::fromImage(imageFor(resourcePath(picture)))); }
 
-const QCursor& handCursor() {
-    static const QCursor cursor = [] {
-        const QPixmap& picture = pixmapFor(HandCursor::picture);
-        if (picture.isNull()) return QCursor(Qt::PointingHandCursor);
-        return QCursor(picture, HandCursor::hotspotX, HandCursor::hotspotY);
-    }();
-    return cursor;
+const QCursor& handCursor(int pictureScale) {
+    static std::map<int, QCursor> cursors;
+    if (auto found = cursors.find(pictureScale); found != cursors.end()) return found->second;
+    const QImage picture = imageFor(resourcePath(HandCursor::picture));
+    const QCursor cursor =
+        picture.isNull()
+            ? QCursor(Qt::PointingHandCursor)
+            : QCursor(QPixmap::fromImage(picture.scaled(picture.size() * pictureScale)),
+                      HandCursor::hotspotX * pictureScale, HandCursor::hotspotY * pictureScale);
+    return cursors.emplace(pictureScale, cursor).first->second;
 }
 
 }  // namespace northwise

@@ -32,6 +32,14 @@ MouseButton toMouseButton(Qt::MouseButton button) {
     }
 }
 
+// The smallest whole logical length that covers `device` device pixels: Qt
+// sizes a window in whole logical pixels and rounds them times the ratio.
+int logicalCover(int device, double ratio) {
+    int logical = static_cast<int>(device / ratio);
+    while (std::lround(logical * ratio) < device) ++logical;
+    return logical;
+}
+
 QColor backColourOf(const BackColour& colour, const QPalette& palette) {
     switch (colour.kind) {
         case BackColour::Kind::Rgb: return QColor::fromRgb(colour.rgb);
@@ -55,6 +63,11 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Its pictures are laid out once, at load: no frame handle may resize it
+    // and no caption button maximise it.
+    if (definition.borderStyle == BorderStyle::Fixed)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(definition.caption.data(), static_cast<qsizetype>(definition.caption.size())));
     setWindowIcon(iconFor(definition.icon));
     createChildren();
@@ -92,27 +105,36 @@ void ScreenWindow::dispatch(const std::function<void()>& handler) {
     if (unloaded_) return;
     syncChildren();
     update();
-    updatePointer(mapFromGlobal(QCursor::pos()));
+    updatePointer(mapFromGlobal(QCursor::pos().toPointF()));
 }
 
 void ScreenWindow::runLoad() {
     if (loaded_) return;
     loaded_ = true;
+    outerWidthBeforeLoad_ = screen_->Width();
     dispatch([this] { handlers_.Form_Load(*screen_); });
 }
 
-void ScreenWindow::showFromScreen() {
+// The definition's client size scaled as the load handler scaled the outer
+// width and, with it, every rectangle. The outer height it set is not used:
+// it shrinks by a factor of its own and would leave a band under the
+// pictures or cut them off.
+QSize ScreenWindow::clientDeviceSize() const {
+    const TwipSize client = screen_->definition().clientSize;
+    const float adaptation = screen_->Width() / outerWidthBeforeLoad_;
     const PixelLayout pixels = layout();
-    const QSize frame = frameSize();
-    const ScreenDefinition& definition = screen_->definition();
-    // The client area never shrinks below the adapted layout, whatever outer
-    // size the load handler chose: cutting off pictures helps no one.
-    const int clientWidth = std::max(pixels.toPixelsX(screen_->Width()) - frame.width(),
-                                     static_cast<int>(std::lround(definition.clientSize.width / 15.0)));
-    const int clientHeight = std::max(pixels.toPixelsY(screen_->Height()) - frame.height(),
-                                      static_cast<int>(std::lround(definition.clientSize.height / 15.0)));
+    return {pixels.toPixelsX(static_cast<float>(client.width) * adaptation),
+            pixels.toPixelsY(static_cast<float>(client.height) * adaptation)};
+}
+
+void ScreenWindow::showFromScreen() {
+    const QSize device = clientDeviceSize();
     const double ratio = density_.devicePixelRatio;
-    resize(static_cast<int>(std::ceil(clientWidth / ratio)), static_cast<int>(std::ceil(clientHeight / ratio)));
+    const QSize logical(logicalCover(device.width(), ratio), logicalCover(device.height(), ratio));
+    if (screen_->definition().borderStyle == BorderStyle::Fixed)
+        setFixedSize(logical);
+    else
+        resize(logical);
     show();
     raise();
     activateWindow();
@@ -147,8 +169,9 @@ void ScreenWindow::syncOuterSizeToScreen() {
     const QSize frame = frameSize();
     frameInScreenSize_ = frame;
     const double ratio = density_.devicePixelRatio;
-    screen_->setWidth(static_cast<float>((std::lround(width() * ratio) + frame.width()) * density_.twipsPerPixelX));
-    screen_->setHeight(static_cast<float>((std::lround(height() * ratio) + frame.height()) * density_.twipsPerPixelY));
+    const PixelLayout pixels = layout();
+    screen_->setWidth(pixels.toTwipsX(static_cast<double>(std::lround(width() * ratio) + frame.width())));
+    screen_->setHeight(pixels.toTwipsY(static_cast<double>(std::lround(height() * ratio) + frame.height())));
 }
 
 void ScreenWindow::syncChildren() {
@@ -172,14 +195,10 @@ QRectF ScreenWindow::logicalRect(const PixelRect& rect) const {
 
 void ScreenWindow::paintPicture(QPainter& painter, const PictureAsset& picture, const PixelRect& rect,
                                 bool naturalSize) {
-    const double ratio = density_.devicePixelRatio;
-    const QPixmap& pixmap = pixmapFor(picture, ratio);
-    if (pixmap.isNull()) return;
-    if (naturalSize || (pixmap.width() == rect.width && pixmap.height() == rect.height)) {
-        painter.drawPixmap(QPointF(rect.x / ratio, rect.y / ratio), pixmap);
-    } else {
-        painter.drawPixmap(logicalRect(rect), pixmap, QRectF(0, 0, pixmap.width(), pixmap.height()));
-    }
+    const int scale = density_.pictureScale;
+    const QSize size = naturalSize ? QSize(picture.pixelWidth, picture.pixelHeight) * scale : QSize(rect.width, rect.height);
+    const QPixmap& pixmap = pixmapFor(picture, scale, size, density_.devicePixelRatio);
+    if (!pixmap.isNull()) painter.drawPixmap(logicalRect(rect).topLeft(), pixmap);
 }
 
 void ScreenWindow::paintEvent(QPaintEvent*) {
@@ -211,7 +230,7 @@ Element* ScreenWindow::elementAtLogical(QPointF logicalPosition) {
     const double ratio = density_.devicePixelRatio;
     const int x = static_cast<int>(std::floor(logicalPosition.x() * ratio));
     const int y = static_cast<int>(std::floor(logicalPosition.y() * ratio));
-    if (!rect().contains(logicalPosition.toPoint())) return nullptr;
+    if (x < 0 || y < 0 || x >= std::lround(width() * ratio) || y >= std::lround(height() * ratio)) return nullptr;
     Element* element = layout().elementAt(*screen_, x, y);
     // Push buttons and the movie take their own input as child widgets.
     return element && element->kind() == ElementKind::ImageElement ? element : nullptr;
@@ -221,8 +240,8 @@ MouseEvent ScreenWindow::mouseEvent(const QMouseEvent* event) const {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     return {toMouseButton(event->button()), modifiers.testFlag(Qt::ShiftModifier),
             modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier),
-            static_cast<float>(event->position().x() * density_.devicePixelRatio * density_.twipsPerPixelX),
-            static_cast<float>(event->position().y() * density_.devicePixelRatio * density_.twipsPerPixelY)};
+            layout().toTwipsX(event->position().x() * density_.devicePixelRatio),
+            layout().toTwipsY(event->position().y() * density_.devicePixelRatio)};
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* event) {
@@ -237,12 +256,12 @@ void ScreenWindow::mouseReleaseEvent(QMouseEvent* event) {
     dispatch([&] { router_.release(under, details); });
 }
 
-void ScreenWindow::mouseMoveEvent(QMouseEvent* event) { updatePointer(event->position().toPoint()); }
+void ScreenWindow::mouseMoveEvent(QMouseEvent* event) { updatePointer(event->position()); }
 
-void ScreenWindow::updatePointer(QPoint logicalPosition) {
+void ScreenWindow::updatePointer(QPointF logicalPosition) {
     const Element* element = elementAtLogical(logicalPosition);
     if (element && element->showsHandCursor())
-        setCursor(handCursor());
+        setCursor(handCursor(density_.pictureScale));
     else
         unsetCursor();
 }

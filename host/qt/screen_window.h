@@ -28,16 +28,18 @@ public:
     Screen& screen() { return *screen_; }
     const Screen& screen() const { return *screen_; }
     DisplayDensity density() const { return density_; }
-    PixelLayout layout() const { return {density_.twipsPerPixelX, density_.twipsPerPixelY}; }
+    PixelLayout layout() const { return {density_.twipsPerPixelX, density_.twipsPerPixelY, density_.pictureScale}; }
 
     // Runs one handler, then brings the window up to date with what it
     // changed. Does nothing once the window is unloaded or the program ends.
     void dispatch(const std::function<void()>& handler);
 
     void runLoad();
-    // Sizes the client area from the screen's outer size, never smaller than
-    // the layout needs, and shows the window.
+    // Sizes the client area to exactly the adapted layout and shows the
+    // window.
     void showFromScreen();
+    // The client area the adapted layout fills, in device pixels.
+    QSize clientDeviceSize() const;
 
     void markUnloaded();
     bool unloaded() const { return unloaded_; }
@@ -64,7 +66,7 @@ protected:
 private:
     void createChildren();
     void syncChildren();
-    void updatePointer(QPoint logicalPosition);
+    void updatePointer(QPointF logicalPosition);
     Element* elementAtLogical(QPointF logicalPosition);
     QRectF logicalRect(const PixelRect& rect) const;
     void paintPicture(QPainter& painter, const PictureAsset& picture, const PixelRect& rect, bool naturalSize);
@@ -84,6 +86,7 @@ private:
     bool unloaded_ = false;
     bool loaded_ = false;
     QSize frameInScreenSize_;  // the frame the screen's outer size was last worked out with
+    float outerWidthBeforeLoad_ = 1;
 };
 
 }  // namespace northwise

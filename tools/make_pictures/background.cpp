@@ -196,8 +196,9 @@ void drawCompass(QPainter& painter, const QPointF& centre, qreal radius, bool wi
     painter.restore();
 }
 
-QImage paintBackground(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage paintBackground(int width, int height, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     prepare(painter);
     drawGround(painter, width, height);

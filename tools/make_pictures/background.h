@@ -9,7 +9,8 @@
 
 namespace pictures {
 
-QImage paintBackground(int width, int height);
+// `width` x `height` picture pixels, each `scale` x `scale` image pixels.
+QImage paintBackground(int width, int height, int scale);
 
 // The compass rose in a ring, centred on `centre`; also the window icon's art.
 void drawCompass(QPainter& painter, const QPointF& centre, qreal radius, bool withLetters);

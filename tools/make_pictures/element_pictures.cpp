@@ -7,8 +7,12 @@
 #include "paint_kit.h"
 #include "palette.h"
 
+#include "screens/main_menu_screen.h"
+
 #include <QPainterPath>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,21 +29,69 @@ Painter button(const char* label, bool pressed) {
     return [=](QPainter& p, const QRectF& r) { drawButton(p, r, text(label), pressed); };
 }
 
+// Where an element's picture lies in the window, in picture pixels.
+QRectF windowRectOf(std::string_view name) {
+    for (const northwise::ElementDefinition& element : northwise::mainMenuScreen().elements)
+        if (element.name == name)
+            return QRectF(std::lround(element.rect.left / 15.0), std::lround(element.rect.top / 15.0),
+                          element.picture->pixelWidth, element.picture->pixelHeight);
+    return {};
+}
+
+// `box` moved sideways so that its centre is `centreX`.
+QRectF centredAt(const QRectF& box, qreal centreX) { return box.translated(centreX - box.center().x(), 0); }
+
+// The page titles. Each is centred as near one shared line as its picture
+// allows, so that the title stands still when the page changes.
+struct PageTitle {
+    std::string_view element;
+    const char* title;
+};
+constexpr PageTitle kPageTitles[] = {
+    {"Imgpreh", "Presentations"},          {"ImgResourceHeading", "Resource Kit"},
+    {"ImgContactHeading", "Contact"},      {"ImgPCheading", "Production Credits"},
+    {"ImgPFHeading", "Process Flowchart"},
+};
+constexpr qreal kTitleMargin = 4;
+
+QFont titleFont(const QString& title, const QRectF& r) {
+    return fitted(serifFont(27, true), title, r.width() - 2 * kTitleMargin, 14);
+}
+
+// The line that every title's own range of centres comes closest to: the
+// middle of their common range, or where none exists, the point that
+// keeps the farthest title nearest.
+qreal titleLine() {
+    static const qreal line = [] {
+        qreal lowest = -1e9, highest = 1e9;
+        for (const PageTitle& page : kPageTitles) {
+            const QRectF r = windowRectOf(page.element);
+            const QString t = text(page.title);
+            const qreal half = std::min(textWidth(titleFont(t, r), t), r.width() - 2 * kTitleMargin) / 2;
+            lowest = std::max(lowest, r.left() + kTitleMargin + half);
+            highest = std::min(highest, r.right() - kTitleMargin - half);
+        }
+        return (lowest + highest) / 2;
+    }();
+    return line;
+}
+
 Painter heading(const char* title) {
     return [=](QPainter& p, const QRectF& r) {
         const QString t = text(title);
-        const QFont font = fitted(serifFont(27, true), t, r.width() - 8, 14);
-        const QRectF box = r.adjusted(0, 0, 0, -9);
+        const QFont font = titleFont(t, r);
+        const qreal half = std::min(textWidth(font, t), r.width() - 2 * kTitleMargin) / 2;
+        const qreal centre = nearestCentre(r, 2 * half, kTitleMargin, titleLine());
+        const QRectF box = centredAt(r.adjusted(0, 0, 0, -9), centre);
         drawText(p, box.translated(1, 1), font, QColor(255, 255, 255, 210), Qt::AlignCenter, t);
         drawText(p, box, font, colour::navy, Qt::AlignCenter, t);
-        const qreal half = std::min(textWidth(font, t), r.width() - 8) / 2;
         const qreal y = r.bottom() - 6;
-        QLinearGradient rule(r.center().x() - half, 0, r.center().x() + half, 0);
+        QLinearGradient rule(centre - half, 0, centre + half, 0);
         rule.setColorAt(0.0, QColor(0xe8, 0xa8, 0x2c, 0));
         rule.setColorAt(0.15, colour::accent);
         rule.setColorAt(0.85, colour::accent);
         rule.setColorAt(1.0, QColor(0xe8, 0xa8, 0x2c, 0));
-        p.fillRect(QRectF(r.center().x() - half, y, 2 * half, 2), rule);
+        p.fillRect(QRectF(centre - half, y, 2 * half, 2), rule);
     };
 }
 
@@ -83,15 +135,16 @@ Painter presentation(const char* label, Tone tone) {
     };
 }
 
-// A resource-kit entry on a panel: its icon, then its name.
-Painter entry(EntryIcon icon, const char* label) {
+// A resource-kit entry that this edition does not hold: its icon and its
+// name in the grey of the unavailable presentations.
+Painter unavailableEntry(EntryIcon icon, const char* label) {
     return [=](QPainter& p, const QRectF& r) {
         const QString t = text(label);
         const qreal side = std::min<qreal>(22, r.height() - 6);
-        drawEntryIcon(p, icon, QRectF(r.left() + 3, r.center().y() - side / 2, side, side));
+        drawGreyedEntryIcon(p, icon, QRectF(r.left() + 3, r.center().y() - side / 2, side, side));
         const qreal x = r.left() + side + 10;
         const QFont font = fittedSans(t, r.right() - x - 2, 13);
-        drawText(p, QRectF(x, r.top(), r.right() - x, r.height()), font, colour::text,
+        drawText(p, QRectF(x, r.top(), r.right() - x, r.height()), font, colour::greyText,
                  Qt::AlignLeft | Qt::AlignVCenter, t);
     };
 }
@@ -133,13 +186,26 @@ Painter hyperlink(const char* address) {
     };
 }
 
+// The firms' names and lines stand centred under the thank-you plate, as
+// near its middle as their pictures allow.
+qreal creditsLine() {
+    static const qreal line = windowRectOf("ImgPCtop").adjusted(0, 0, -2, -2).center().x();
+    return line;
+}
+
+void drawCreditText(QPainter& p, const QRectF& r, const QFont& font, const QColor& colour, qreal margin,
+                    const QString& t) {
+    const qreal centre = nearestCentre(r, std::min(textWidth(font, t), r.width() - 2 * margin), margin, creditsLine());
+    drawHaloedText(p, centredAt(r, centre), font, colour, Qt::AlignCenter, t);
+}
+
 Painter firmName(const char* name) {
     return [=](QPainter& p, const QRectF& r) {
         const QString t = text(name);
         // The four names share one size; each fits its picture at it.
         QFont font = fitted(condensedFont(15, true), t, r.width() - 2, 10);
         font.setUnderline(true);
-        drawHaloedText(p, r, font, colour::link, Qt::AlignCenter, t);
+        drawCreditText(p, r, font, colour::link, 1, t);
     };
 }
 
@@ -147,7 +213,7 @@ Painter firmLine(const char* line) {
     return [=](QPainter& p, const QRectF& r) {
         const QString t = text(line);
         const QFont font = fitted(sansFont(std::min(13, int(r.height()) - 4)), t, r.width() - 4, 9);
-        drawHaloedText(p, r, font, colour::text, Qt::AlignCenter, t);
+        drawCreditText(p, r, font, colour::text, 2, t);
     };
 }
 
@@ -172,22 +238,22 @@ const std::map<std::string_view, Painter>& painters() {
         {"ImgProduction", linkEntry("Production Credits")},
         {"ImgREAD", linkEntry("Read Me")},
         {"Frame3", plate()},
-        {"ImgOR", entry(EntryIcon::Globe, "Online Resources")},
-        {"ImgSCV", entry(EntryIcon::Documents, "Sample Core Values")},
-        {"ImgICEBreak", entry(EntryIcon::Hammer, "Icebreakers")},
-        {"ImgSMS", entry(EntryIcon::Documents, "Sample Mission Statements")},
+        {"ImgOR", unavailableEntry(EntryIcon::Globe, "Online Resources")},
+        {"ImgSCV", unavailableEntry(EntryIcon::Documents, "Sample Core Values")},
+        {"ImgICEBreak", unavailableEntry(EntryIcon::Hammer, "Icebreakers")},
+        {"ImgSMS", unavailableEntry(EntryIcon::Documents, "Sample Mission Statements")},
         {"Frame1", plate()},
-        {"ImgVWI", entry(EntryIcon::Letter, "Workshop Invitation")},
-        {"ImgVM", entry(EntryIcon::Film, "Visioning Movie")},
-        {"ImgIA", entry(EntryIcon::Folder, "Invitation Attachments")},
-        {"ImgCM", entry(EntryIcon::Pencil, "Column Markers")},
-        {"ImgVWC", entry(EntryIcon::Clipboard, "Workshop Checklist")},
-        {"ImgVC", entry(EntryIcon::Program, "Vision Collector")},
+        {"ImgVWI", unavailableEntry(EntryIcon::Letter, "Workshop Invitation")},
+        {"ImgVM", unavailableEntry(EntryIcon::Film, "Visioning Movie")},
+        {"ImgIA", unavailableEntry(EntryIcon::Folder, "Invitation Attachments")},
+        {"ImgCM", unavailableEntry(EntryIcon::Pencil, "Column Markers")},
+        {"ImgVWC", unavailableEntry(EntryIcon::Clipboard, "Workshop Checklist")},
+        {"ImgVC", unavailableEntry(EntryIcon::Program, "Vision Collector")},
         {"Frame2", plate()},
-        {"ImgMSC", entry(EntryIcon::Program, "Mission Creator")},
-        {"ImgKMI", entry(EntryIcon::Letter, "Kick-off Invitation")},
-        {"ImgKMC", entry(EntryIcon::Clipboard, "Kick-off Checklist")},
-        {"ImgMSF", entry(EntryIcon::Program, "Mission Finder")},
+        {"ImgMSC", unavailableEntry(EntryIcon::Program, "Mission Creator")},
+        {"ImgKMI", unavailableEntry(EntryIcon::Letter, "Kick-off Invitation")},
+        {"ImgKMC", unavailableEntry(EntryIcon::Clipboard, "Kick-off Checklist")},
+        {"ImgMSF", unavailableEntry(EntryIcon::Program, "Mission Finder")},
         // Process flowchart page
         {"Imgbtnprintdown", button("Print", true)},
         {"ImgBtnPrint", button("Print", false)},
@@ -246,13 +312,14 @@ const std::map<std::string_view, Painter>& painters() {
 
 }  // namespace
 
-bool paintElementPicture(std::string_view name, QImage& ground) {
+bool paintElementPicture(std::string_view name, QImage& ground, QPointF windowPosition) {
     const auto found = painters().find(name);
     if (found == painters().end())
         return false;
     QPainter painter(&ground);
     prepare(painter);
-    found->second(painter, QRectF(ground.rect()));
+    painter.translate(-windowPosition);
+    found->second(painter, QRectF(windowPosition, ground.deviceIndependentSize()));
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 #include "palette.h"
 
+#include <QImage>
 #include <QPainterPath>
+#include <cmath>
 
 namespace pictures {
 
@@ -189,6 +191,37 @@ void drawEntryIcon(QPainter& painter, EntryIcon icon, const QRectF& square) {
     case EntryIcon::Hammer: hammer(painter); break;
     case EntryIcon::Play: play(painter); break;
     }
+    painter.restore();
+}
+
+void drawGreyedEntryIcon(QPainter& painter, EntryIcon icon, const QRectF& square) {
+    // Painted alone on a clear layer the size of the picture, with the same
+    // transform, then washed and laid over it pixel for pixel.
+    const QPaintDevice& device = *painter.device();
+    QImage layer(device.width(), device.height(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(device.devicePixelRatio());
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.setRenderHints(painter.renderHints());
+        layerPainter.setWorldTransform(painter.worldTransform());
+        drawEntryIcon(layerPainter, icon, square);
+    }
+    layer = layer.convertToFormat(QImage::Format_ARGB32);
+    const QColor dark(0x86, 0x91, 0xa1), light(0xd4, 0xdb, 0xe4);
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = 0; x < layer.width(); ++x) {
+            const QRgb pixel = row[x];
+            const qreal lightness = qGray(pixel) / 255.0;
+            auto mix = [&](int from, int to) { return int(std::lround(from + (to - from) * lightness)); };
+            row[x] = qRgba(mix(dark.red(), light.red()), mix(dark.green(), light.green()),
+                           mix(dark.blue(), light.blue()), qAlpha(pixel));
+        }
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(0, 0), layer);
     painter.restore();
 }
 

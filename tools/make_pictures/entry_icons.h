@@ -11,4 +11,8 @@ enum class EntryIcon { Letter, Film, Folder, Pencil, Clipboard, Program, Globe, 
 
 void drawEntryIcon(QPainter& painter, EntryIcon icon, const QRectF& square);
 
+// The same icon as unavailable entries show it: its shapes kept, its
+// colours washed to a pale blue-grey. The painter must paint on a QImage.
+void drawGreyedEntryIcon(QPainter& painter, EntryIcon icon, const QRectF& square);
+
 }  // namespace pictures

@@ -1,5 +1,6 @@
 // northwise-make-pictures OUTDIR: paints every picture the main menu names
-// and writes it to OUTDIR, sizes taken from the screen definition itself.
+// and writes it to OUTDIR, sizes taken from the screen definition itself,
+// once at its own size and once at twice it (NAME@2x.jpg) for dense screens.
 // Element pictures are painted over a copy of what lies beneath them. The
 // desktop's icons go to OUTDIR/icons.
 #include "background.h"
@@ -48,15 +49,57 @@ bool writeBytes(const QByteArray& bytes, const QString& path) {
     return true;
 }
 
-// The picture of one element: the ground under it, cropped at its position,
-// with the element painted over it.
-QImage elementPicture(const ElementDefinition& element, const QImage& ground) {
-    const QRect at(toPixels(element.rect.left), toPixels(element.rect.top), element.picture->pixelWidth,
-                   element.picture->pixelHeight);
-    QImage picture = ground.copy(at);
-    if (!pictures::paintElementPicture(element.name, picture))
+QPoint pixelPosition(const ElementDefinition& element) {
+    return {toPixels(element.rect.left), toPixels(element.rect.top)};
+}
+
+// The picture of one element: the ground under it, cropped at its position
+// in the container, with the element painted over it. `windowPosition` is
+// where the container lies in the window.
+QImage elementPicture(const ElementDefinition& element, const QImage& ground, QPoint windowPosition) {
+    const int scale = int(ground.devicePixelRatio());
+    const QPoint at = pixelPosition(element);
+    QImage picture = ground.copy(QRect(at * scale, QSize(element.picture->pixelWidth, element.picture->pixelHeight) * scale));
+    picture.setDevicePixelRatio(scale);
+    if (!pictures::paintElementPicture(element.name, picture, windowPosition + at))
         return {};
     return picture;
+}
+
+// Every picture of the screen at `scale` device pixels per picture pixel;
+// the names carry the scale's suffix.
+bool writeScreenPictures(const northwise::ScreenDefinition& screen, int scale, const QDir& out) {
+    const QString suffix = scale == 1 ? QStringLiteral(".jpg") : QStringLiteral("@%1x.jpg").arg(scale);
+    const QImage background =
+        pictures::paintBackground(screen.background->pixelWidth, screen.background->pixelHeight, scale);
+    bool ok = writeJpeg(background, out.filePath(QStringLiteral("background") + suffix));
+
+    // Panels first: their entries lie on the panel's plate, not the background.
+    std::map<std::string_view, QImage> plates;
+    std::map<std::string_view, QPoint> panelPositions;
+    for (const ElementDefinition& element : screen.elements)
+        if (element.kind == ElementKind::PanelElement) {
+            plates[element.name] = elementPicture(element, background, QPoint());
+            panelPositions[element.name] = pixelPosition(element);
+        }
+
+    for (const ElementDefinition& element : screen.elements) {
+        if (!element.picture)
+            continue;
+        const QString name = QString::fromUtf8(element.name.data(), qsizetype(element.name.size()));
+        const QImage picture = element.kind == ElementKind::PanelElement ? plates.at(element.name)
+                               : element.container.empty()
+                                   ? elementPicture(element, background, QPoint())
+                                   : elementPicture(element, plates.at(element.container),
+                                                    panelPositions.at(element.container));
+        if (picture.isNull()) {
+            QTextStream(stderr) << name << ": no painter for this element\n";
+            ok = false;
+            continue;
+        }
+        ok = writeJpeg(picture, out.filePath(name + suffix)) && ok;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -76,32 +119,9 @@ int main(int argc, char* argv[]) {
     }
 
     const northwise::ScreenDefinition& screen = northwise::mainMenuScreen();
-    const QImage background =
-        pictures::paintBackground(screen.background->pixelWidth, screen.background->pixelHeight);
-    bool ok = writeJpeg(background, out.filePath(QStringLiteral("background.jpg")));
-
-    // Panels first: their entries lie on the panel's plate, not the background.
-    std::map<std::string_view, QImage> plates;
-    for (const ElementDefinition& element : screen.elements)
-        if (element.kind == ElementKind::PanelElement)
-            plates[element.name] = elementPicture(element, background);
-
-    for (const ElementDefinition& element : screen.elements) {
-        if (!element.picture)
-            continue;
-        const QString name = QString::fromUtf8(element.name.data(), qsizetype(element.name.size()));
-        const QImage picture = element.kind == ElementKind::PanelElement
-                                   ? plates.at(element.name)
-                                   : elementPicture(element, element.container.empty()
-                                                                 ? background
-                                                                 : plates.at(element.container));
-        if (picture.isNull()) {
-            QTextStream(stderr) << name << ": no painter for this element\n";
-            ok = false;
-            continue;
-        }
-        ok = writeJpeg(picture, out.filePath(name + QStringLiteral(".jpg"))) && ok;
-    }
+    bool ok = true;
+    for (int scale : {1, 2})
+        ok = writeScreenPictures(screen, scale, out) && ok;
 
     ok = writeBytes(pictures::iconFile(pictures::reduceColours(pictures::compassIcon(), 256)),
                     out.filePath(QStringLiteral("northwise.ico"))) && ok;

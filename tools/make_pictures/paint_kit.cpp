@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace pictures {
 
@@ -73,6 +74,14 @@ void drawHaloedText(QPainter& painter, const QRectF& box, const QFont& font, con
     for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
         drawText(painter, box.translated(offset), font, halo, alignment, text);
     drawText(painter, box, font, colour, alignment, text);
+}
+
+qreal nearestCentre(const QRectF& box, qreal width, qreal margin, qreal centreX) {
+    const qreal lowest = box.left() + margin + width / 2;
+    const qreal highest = box.right() - margin - width / 2;
+    if (lowest > highest)
+        return box.center().x();
+    return std::clamp(centreX, lowest, highest);
 }
 
 void drawPlate(QPainter& painter, const QRectF& box, qreal radius, bool mapLines) {

@@ -33,6 +33,10 @@ void drawHaloedText(QPainter& painter, const QRectF& box, const QFont& font, con
 // Width of `text` in `font`, in pixels.
 qreal textWidth(const QFont& font, const QString& text);
 
+// The centre nearest `centreX` for something `width` wide that keeps it
+// `margin` inside `box`; the box's own centre when it cannot fit.
+qreal nearestCentre(const QRectF& box, qreal width, qreal margin, qreal centreX);
+
 // The light rounded plate of the panels and the thank-you text.
 void drawPlate(QPainter& painter, const QRectF& box, qreal radius, bool mapLines);
 
