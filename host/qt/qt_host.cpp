@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QProcess>
 
+#include "host/qt/accessibility/screen_accessibility.h"
 #include "host/qt/movie_player_loader.h"
 #include "host/qt/window_printer.h"
 
 namespace northwise {
 
 QtHost::QtHost()
-    : density_(displayDensity(QGuiApplication::primaryScreen())), movies_(std::make_unique<MoviePlayerLoader>(*this)) {}
+    : density_(displayDensity(QGuiApplication::primaryScreen())), movies_(std::make_unique<MoviePlayerLoader>(*this)) {
+    ScreenAccessibility::installFactory();
+}
 
 QtHost::~QtHost() {
     for (const QPointer<ScreenWindow>& window : windows_) delete window.data();
