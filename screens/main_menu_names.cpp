@@ -52,7 +52,7 @@ constexpr std::array kSpokenNames{
     SpokenName{"ImgORHeading",             "Other Resources",                                                       Heading},
     SpokenName{"ImgMSCHeading",            "Mission Statement Creation",                                            Heading},
     SpokenName{"ImgVWHeading",             "Visioning Workshop",                                                    Heading},
-    SpokenName{"Imgflowchartsmall",        "Process Flowchart",                                                     Text},
+    SpokenName{"Imgflowchartsmall",        "Process Flowchart, small",                                              Text},
     SpokenName{"Imgpreh",                  "Presentations",                                                         Heading},
     SpokenName{"Imglblpmission",           "Mission Creation",                                                      Text},
     SpokenName{"Imglblpintro",             "Introduction to the Process",                                           Text},

@@ -28,7 +28,7 @@ const AccessCase kAccess[]{
     {"Frame4", ElementRole::None, "", "", 0},
     {"ImgBtnPrint", ElementRole::Button, "Print", "", kPageGroup},
     {"Imgbtnprintdown", ElementRole::None, "", "", 0},
-    {"Imgflowchartsmall", ElementRole::Button, "Process Flowchart", "Click to Enlarge", kPageGroup},
+    {"Imgflowchartsmall", ElementRole::Button, "Process Flowchart, small", "Click to Enlarge", kPageGroup},
     {"Imagelbloverview", ElementRole::Button, "Northwise Overview",
      "Presentation for the Team Leader providing an overview of the components of Northwise.", kPageGroup},
     {"ImgProduction", ElementRole::Button, "Production Credits", "", kFirstPanelGroup + 3},
