@@ -81,6 +81,9 @@ void ScreenWindow::createChildren() {
         connect(button, &QPushButton::clicked, this,
                 [this, target] { dispatch([this, target] { handlers_.click(*screen_, *target); }); });
         setChildFor(element.name(), button);
+        // With a button to hold the keyboard, the window itself would only be
+        // one more stop for Tab.
+        setFocusPolicy(Qt::NoFocus);
     }
     syncChildren();
 }
