@@ -1,7 +1,7 @@
 // The real Qt host offering the menu to assistive technology and the
 // keyboard, in process: the window's interface and its pictures' roles,
 // names and states; Press posted, not run inside the call, and the states
-// following the page; the focus ring only after Tab;
+// following the page; the focus ring only after Tab and never on paper;
 // Space holding a button down; and interfaces gone before the window.
 #include <gtest/gtest.h>
 
@@ -100,6 +100,7 @@ TEST(QtAccessibility, TheRingShowsOnlyAfterTabAndSpaceHoldsTheButtonDown) {
     m.key(QEvent::KeyPress, Qt::Key_Tab);
     EXPECT_EQ(m.pixel(ring), qRgb(255, 200, 0));
     EXPECT_TRUE(m.named("Presentations")->state().focused);
+    EXPECT_EQ(m.window.imageWithoutFocusRing().pixel(ring), untouched) << "the ring would be printed";
 
     m.key(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(m.named("Process Flowchart, small")->state().focused);

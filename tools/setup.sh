@@ -12,6 +12,7 @@ NORTHWISE_TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   cups cups-client printer-driver-cups-pdf poppler-utils xdg-utils
   valgrind
+  dbus at-spi2-core python3-pyatspi
 )
 
 northwise_install() {

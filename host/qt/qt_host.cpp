@@ -73,7 +73,7 @@ float QtHost::twipsPerPixel() const { return density_.twipsPerPixelX; }
 
 bool QtHost::printWindow(const Screen& screen) {
     ScreenWindow* window = windowOf(screen);
-    return window && printImageOnDefaultPrinter(window->grab().toImage());
+    return window && printImageOnDefaultPrinter(window->imageWithoutFocusRing());
 }
 
 std::string QtHost::programFolder() const {

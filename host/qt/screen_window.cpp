@@ -110,6 +110,13 @@ QRect ScreenWindow::elementRect(const Element& element) const {
     return logicalRect(layout().visibleRectOf(*screen_, element)).toAlignedRect();
 }
 
+QImage ScreenWindow::imageWithoutFocusRing() {
+    paintsFocusRing_ = false;
+    const QImage image = grab().toImage();
+    paintsFocusRing_ = true;
+    return image;
+}
+
 bool ScreenWindow::isBlockedByModal() const {
     const QWindow* modal = QGuiApplication::modalWindow();
     return modal && modal != windowHandle();
@@ -248,7 +255,7 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
 // dark pictures alike. There is no focus, and no ring, until Tab is pressed.
 void ScreenWindow::paintFocusRing(QPainter& painter) {
     const Element* focused = focus_.focused();
-    if (!focused) return;
+    if (!focused || !paintsFocusRing_) return;
     const QRectF outer = QRectF(elementRect(*focused)).adjusted(1, 1, -1, -1);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 2));

@@ -6,6 +6,7 @@
 // the pictures through the window's ScreenAccessibility.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -64,6 +65,9 @@ public:
     // action): nothing while another window is modal or the element is not
     // shown.
     void activate(Element& element);
+    // The window's current image without the focus ring, which only guides
+    // the keyboard and has no place on paper.
+    QImage imageWithoutFocusRing();
     // Null while the window is being destroyed.
     ScreenAccessibility* accessibility() const { return accessibility_.get(); }
 
@@ -108,6 +112,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     bool unloaded_ = false;
     bool loaded_ = false;
+    bool paintsFocusRing_ = true;
     QSize frameInScreenSize_;  // the frame the screen's outer size was last worked out with
     // Last: its interfaces read everything above.
     std::unique_ptr<ScreenAccessibility> accessibility_;

@@ -19,6 +19,14 @@ CALLS = sys.argv[2]
 PAGES = {"Presentations", "Resource Kit", "Contact", "Production Credits", "Process Flowchart"}
 BUTTONS = ["Presentations", "Resource Kit", "Upgrade", "Special Offers", "Contact", "Quit"]
 shown_events = []
+# From the Presentations page: the element Tab goes to, the key that acts on
+# it, the page that follows.
+PAGE_WALK = [
+    ("Process Flowchart, small", "Return", "Process Flowchart"),
+    ("Process Flowchart, enlarged", "Return", "Presentations"),
+    ("Resource Kit", "Return", "Resource Kit"),
+    ("Production Credits", "Return", "Production Credits"),
+]
 
 
 def fail(message):
@@ -203,33 +211,23 @@ def walk_with_the_keyboard(app, frame):
     key(main, "space", action="keyup")
     expect_page(frame, "Presentations", "Space on Presentations")
 
-    tab_to(main, frame, "Process Flowchart, small")
-    key(main, "Return")
-    expect_page(frame, "Process Flowchart", "Return on the small flowchart")
-    wait_until(5, "the focus on the enlarged flowchart", lambda: focused(frame) == "Process Flowchart, enlarged")
-    key(main, "Return")
-    expect_page(frame, "Presentations", "Return on the enlarged flowchart")
-
-    tab_to(main, frame, "Resource Kit", keys=("shift+Tab",))
-    key(main, "Return")
-    expect_page(frame, "Resource Kit", "Return on Resource Kit")
-    tab_to(main, frame, "Production Credits")
-    key(main, "Return")
-    expect_page(frame, "Production Credits", "Return on the Production Credits entry")
-    tab_to(main, frame, "Lumina")
+    for element, act, leads_to in PAGE_WALK:
+        tab_to(main, frame, element)
+        key(main, act)
+        expect_page(frame, leads_to, f"{act} on {element}")
+        if element == "Process Flowchart, small" and focused(frame) != "Process Flowchart, enlarged":
+            fail(f"the focus went to {focused(frame)!r}, not on to the enlarged flowchart, when its page came")
+    tab_to(main, frame, "Lumina", keys=("shift+Tab",))
     key(main, "Down")
     wait_until(5, "Down to the next partner", lambda: focused(frame) == "KVX Media")
     key(main, "Up")
     wait_until(5, "Up back to Lumina", lambda: focused(frame) == "Lumina")
     key(main, "Return")
     expect_call(2, "http://www.northwise.example/redir-lumina.htm", "Return on Lumina")
-
-    tab_to(main, frame, "Contact")
-    key(main, "space")
-    expect_page(frame, "Contact", "Space on Contact")
-    tab_to(main, frame, "Presentations")
-    key(main, "Return")
-    expect_page(frame, "Presentations", "Return on Presentations")
+    for element, act, leads_to in [("Contact", "space", "Contact"), ("Presentations", "Return", "Presentations")]:
+        tab_to(main, frame, element)
+        key(main, act)
+        expect_page(frame, leads_to, f"{act} on {element}")
 
     tab_to(main, frame, "Northwise Overview")
     key(main, "Return")
