@@ -22,11 +22,14 @@
 //  - no element has the keyboard focus until Tab or Shift+Tab; then they
 //    step through the shown Button and Link elements, ordered by group and
 //    within a group in reading order (KeyboardFocus); arrows step within the
-//    focused element's group; the focus is drawn as a ring only then;
+//    focused element's group; the focus is drawn as a ring only then, and
+//    never printed; when the focused element stops showing, the focus
+//    moves on to the first element of the page that replaced it;
 //  - Space down presses the focused element and Space up releases it over
 //    itself; Return and the assistive Press action do both at once. All go
 //    through the press routing as the left button, so they do exactly what
-//    a click does; Press is posted, never run inside the assistive call;
+//    a click does; Press is posted, never run inside the assistive call,
+//    and acts only on a shown element of a window no modal one blocks;
 //  - every key down reaches Form_KeyDown first, whatever has the focus.
 #pragma once
 

@@ -234,6 +234,8 @@ def walk_with_the_keyboard(app, frame):
     overview = wait_until(30, "the overview window", lambda: x_window(1))
     back = wait_until(10, "the Return button in the overview", lambda: return_button(app, frame))
     wait_until(10, "the Return button to take the focus", lambda: has(back, pyatspi.STATE_FOCUSED))
+    # The menu behind the modal overview takes no press, not even this way.
+    press(named(frame, "Contact", pyatspi.ROLE_PUSH_BUTTON))
     for keys in (("Tab",), ("Tab",), ("shift+Tab",), ("shift+Tab",)):
         key(overview, *keys)
     wait_until(10, "Tab to come back out of the movie to the Return button", lambda: has(back, pyatspi.STATE_FOCUSED))
