@@ -13,15 +13,53 @@
 //    window is first shown and whenever its size changes;
 //  - after each handler the host redraws the window, so all changes of one
 //    handler appear together.
+//
+// Keyboard and assistive-technology rules every implementation keeps:
+//  - each element is offered to assistive technology as the handlers'
+//    access() describes it; role None is not offered at all, and an offered
+//    element that is not shown is marked invisible, its change of showing
+//    announced element by element;
+//  - no element has the keyboard focus until Tab or Shift+Tab; then they
+//    step through the shown Button and Link elements, ordered by group and
+//    within a group in reading order (KeyboardFocus); arrows step within the
+//    focused element's group; the focus is drawn as a ring only then, and
+//    never printed; when the focused element stops showing, the focus
+//    moves on to the first element of the page that replaced it;
+//  - Space down presses the focused element and Space up releases it over
+//    itself; Return and the assistive Press action do both at once. All go
+//    through the press routing as the left button, so they do exactly what
+//    a click does; Press is posted, never run inside the assistive call,
+//    and acts only on a shown element of a window no modal one blocks;
+//  - every key down reaches Form_KeyDown first, whatever has the focus.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "screens/screen_model.h"
 
 namespace northwise {
 
 enum class MouseButton { Left, Right, Middle, Other };
+
+// What an element is to assistive technology and the keyboard.
+enum class ElementRole {
+    None,         // not offered: a plate, a pressed twin, a decoration
+    Heading,      // a page's or a panel's heading
+    Text,         // a label or a description; does nothing
+    Unavailable,  // an entry that does nothing, offered as text marked unavailable
+    Button,       // an image button, a page trigger, the overview entry
+    Link,         // hands a document, web page or mail link to the desktop
+};
+
+struct ElementAccess {
+    ElementRole role = ElementRole::None;
+    std::string_view name;
+    std::string_view description;
+    int group = 0;  // Tab visits groups lowest first; arrows stay within one
+
+    bool actionable() const { return role == ElementRole::Button || role == ElementRole::Link; }
+};
 
 // Shift state as handlers receive it; none of the menu's handlers reads it.
 struct MouseEvent {
@@ -47,6 +85,8 @@ public:
     // The host gave up a press without its release (another window took the
     // input). Not a release: no action may follow from it.
     virtual void pressLost(Screen&, Element&) {}
+    // How the element is offered to assistive technology and the keyboard.
+    virtual ElementAccess access(const Screen&, const Element&) const { return {}; }
 };
 
 enum class ShowMode { Modeless, Modal };

@@ -28,6 +28,12 @@ const ImageButton* imageButtonFor(std::string_view element) {
     return nullptr;
 }
 
+const ImageButton* imageButtonWithTwin(std::string_view element) {
+    for (const ImageButton& button : kImageButtons)
+        if (button.twin == element) return &button;
+    return nullptr;
+}
+
 void pressStep(Screen& frmMain, const ImageButton& button) {
     Element& normal = frmMain.element(button.normal);
     Element& twin = frmMain.element(button.twin);

@@ -19,6 +19,8 @@ struct ImageButton {
 
 // The button whose normal picture is this element, or null.
 const ImageButton* imageButtonFor(std::string_view element);
+// The button whose pressed twin is this element, or null.
+const ImageButton* imageButtonWithTwin(std::string_view element);
 
 void pressStep(Screen& frmMain, const ImageButton& button);
 // Restores the pair; the caller runs the action afterwards.

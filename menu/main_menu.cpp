@@ -1,6 +1,7 @@
 #include "menu/main_menu.h"
 
 #include "menu/click_actions.h"
+#include "menu/element_access.h"
 #include "menu/form_load.h"
 #include "menu/image_buttons.h"
 #include "host/program_path.h"
@@ -46,6 +47,10 @@ void MainMenu::click(Screen& frmMain, Element& element) {
 // A lost press must not leave the button stuck down, nor act as a release.
 void MainMenu::pressLost(Screen& frmMain, Element& element) {
     if (const ImageButton* button = imageButtonFor(element.name())) releaseStep(frmMain, *button);
+}
+
+ElementAccess MainMenu::access(const Screen& frmMain, const Element& element) const {
+    return mainMenuAccess(frmMain, element);
 }
 
 // Whatever goes wrong with the printer, the menu stays as it was and says

@@ -22,6 +22,7 @@ public:
     void mouseUp(Screen& frmMain, Element& element, const MouseEvent& event) override;
     void click(Screen& frmMain, Element& element) override;
     void pressLost(Screen& frmMain, Element& element) override;
+    ElementAccess access(const Screen& frmMain, const Element& element) const override;
 
 private:
     void run(Screen& frmMain, const MenuAction& action);

@@ -15,6 +15,7 @@ NORTHWISE_TEST_PACKAGES=(
   valgrind weston
   qt6-svg-dev
   desktop-file-utils appstream dpkg-dev file lintian debootstrap
+  dbus at-spi2-core python3-pyatspi
 )
 
 northwise_install() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/qt/accessibility/screen_accessibility.h"
 #include "host/qt/detached_process.h"
 #include "host/qt/movie_player_loader.h"
 #include "host/qt/window_printer.h"
@@ -13,7 +14,9 @@
 namespace northwise {
 
 QtHost::QtHost()
-    : density_(displayDensity(QGuiApplication::primaryScreen())), movies_(std::make_unique<MoviePlayerLoader>(*this)) {}
+    : density_(displayDensity(QGuiApplication::primaryScreen())), movies_(std::make_unique<MoviePlayerLoader>(*this)) {
+    ScreenAccessibility::installFactory();
+}
 
 QtHost::~QtHost() {
     for (const QPointer<ScreenWindow>& window : windows_) delete window.data();
@@ -72,7 +75,7 @@ float QtHost::twipsPerPixel() const { return density_.twipsPerPixelX; }
 
 bool QtHost::printWindow(const Screen& screen) {
     ScreenWindow* window = windowOf(screen);
-    return window && printImageOnDefaultPrinter(window->grab().toImage());
+    return window && printImageOnDefaultPrinter(window->imageWithoutFocusRing());
 }
 
 // Read as bytes from the kernel: a folder name that is not valid UTF-8 would

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/qt/accessibility/screen_accessibility.h"
 #include "host/qt/key_codes.h"
 #include "host/qt/pictures.h"
 
@@ -59,7 +60,11 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
           static_cast<float>(definition.clientSize.width + kNominalFrameWidth * density.twipsPerPixelX),
           static_cast<float>(definition.clientSize.height + kNominalFrameHeight * density.twipsPerPixelY))),
       router_(*screen_, handlers),
+      focus_(*screen_, handlers, router_),
       frameInScreenSize_(kNominalFrameWidth, kNominalFrameHeight) {
+    // First: setting the title below may already ask for the window's
+    // interface.
+    accessibility_ = std::make_unique<ScreenAccessibility>(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -73,7 +78,9 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
     createChildren();
 }
 
-ScreenWindow::~ScreenWindow() = default;
+// The interfaces go before anything they read: QWidget's own destruction
+// still asks for the window's interface, after the members are gone.
+ScreenWindow::~ScreenWindow() { accessibility_.reset(); }
 
 void ScreenWindow::createChildren() {
     for (Element& element : screen_->elements()) {
@@ -81,10 +88,15 @@ void ScreenWindow::createChildren() {
         const std::string_view caption = element.definition().caption;
         auto* button = new QPushButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), this);
         button->setFocusPolicy(Qt::StrongFocus);
+        // Return clicks the focused button, as Space does.
+        button->setAutoDefault(true);
         Element* target = &element;
         connect(button, &QPushButton::clicked, this,
                 [this, target] { dispatch([this, target] { handlers_.click(*screen_, *target); }); });
         setChildFor(element.name(), button);
+        // With a button to hold the keyboard, the window itself would only be
+        // one more stop for Tab.
+        setFocusPolicy(Qt::NoFocus);
     }
     syncChildren();
 }
@@ -95,17 +107,48 @@ QWidget* ScreenWindow::childFor(std::string_view element) const {
 }
 
 void ScreenWindow::setChildFor(std::string_view element, QWidget* child) {
-    children_[screen_->element(element).name()] = child;
+    const Element& realised = screen_->element(element);
+    children_[realised.name()] = child;
+    if (realised.kind() == ElementKind::MovieElement) QCoreApplication::instance()->installEventFilter(this);
     syncChildren();
+}
+
+QWidget* ScreenWindow::firstPushButton() const {
+    for (const auto& [name, child] : children_)
+        if (child && screen_->element(name).kind() == ElementKind::ButtonElement) return child;
+    return nullptr;
+}
+
+QRect ScreenWindow::elementRect(const Element& element) const {
+    return logicalRect(layout().visibleRectOf(*screen_, element)).toAlignedRect();
+}
+
+QImage ScreenWindow::imageWithoutFocusRing() {
+    paintsFocusRing_ = false;
+    const QImage image = grab().toImage();
+    paintsFocusRing_ = true;
+    return image;
+}
+
+bool ScreenWindow::isBlockedByModal() const {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    return modal && modal != windowHandle();
+}
+
+void ScreenWindow::activate(Element& element) {
+    if (unloaded_ || isBlockedByModal() || !screen_->isShown(element) || router_.pressed()) return;
+    dispatch([&] { activateElement(router_, element); });
 }
 
 void ScreenWindow::dispatch(const std::function<void()>& handler) {
     if (unloaded_) return;
     handler();
     if (unloaded_) return;
+    focus_.follow();
     syncChildren();
     update();
     updatePointer(mapFromGlobal(QCursor::pos().toPointF()));
+    accessibility_->announceChanges();
 }
 
 void ScreenWindow::runLoad() {
@@ -138,6 +181,7 @@ void ScreenWindow::showFromScreen() {
     show();
     raise();
     activateWindow();
+    if (QWidget* button = firstPushButton()) button->setFocus(Qt::ActiveWindowFocusReason);
     takeRealFrame();
 }
 
@@ -224,6 +268,20 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
             paintPicture(painter, *element.definition().picture, rect, false);
         }
     }
+    paintFocusRing(painter);
+}
+
+// Two rings, dark outside and bright inside, so the focus shows on light and
+// dark pictures alike. There is no focus, and no ring, until Tab is pressed.
+void ScreenWindow::paintFocusRing(QPainter& painter) {
+    const Element* focused = focus_.focused();
+    if (!focused || !paintsFocusRing_) return;
+    const QRectF outer = QRectF(elementRect(*focused)).adjusted(1, 1, -1, -1);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawRect(outer);
+    painter.setPen(QPen(QColor(255, 200, 0), 2));
+    painter.drawRect(outer.adjusted(2, 2, -2, -2));
 }
 
 Element* ScreenWindow::elementAtLogical(QPointF logicalPosition) {
@@ -267,8 +325,38 @@ void ScreenWindow::updatePointer(QPointF logicalPosition) {
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
-    const int keyCode = virtualKeyCode(event->key());
+    const bool backTab = event->key() == Qt::Key_Backtab;
+    const int keyCode = backTab ? virtualKeyCode(Qt::Key_Tab) : virtualKeyCode(event->key());
     dispatch([&] { handlers_.Form_KeyDown(*screen_, keyCode); });
+    const std::optional<FocusKey> key =
+        focusKeyFor(keyCode, backTab || event->modifiers().testFlag(Qt::ShiftModifier));
+    // A held key repeats: the moves may, acting must not.
+    if (!key || (event->isAutoRepeat() && (*key == FocusKey::Space || *key == FocusKey::Return))) return;
+    dispatch([&] { focus_.keyDown(*key); });
+}
+
+void ScreenWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    if (const std::optional<FocusKey> key = focusKeyFor(virtualKeyCode(event->key()), false))
+        dispatch([&] { focus_.keyUp(*key); });
+}
+
+// The movie's web view keeps Tab for its own page; there it goes to the
+// window's push button instead, so the keyboard never gets stuck inside.
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    for (const auto& [name, child] : children_) {
+        if (!child || screen_->element(name).kind() != ElementKind::MovieElement) continue;
+        if (child != widget && !child->isAncestorOf(widget)) continue;
+        if (QWidget* button = firstPushButton()) {
+            button->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent*) {
@@ -300,6 +388,16 @@ bool ScreenWindow::event(QEvent* event) {
         case QEvent::Move:
             takeRealFrame();
             break;
+        // The pictures take Tab before Qt moves the focus among child
+        // widgets, and before Form_KeyDown would miss it.
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && focus_.reachesElements()) {
+                keyPressEvent(key);
+                return true;
+            }
+            break;
+        }
         // Another window took the input in the middle of a press: its
         // release will never come.
         case QEvent::WindowBlocked:

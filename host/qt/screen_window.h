@@ -1,9 +1,12 @@
 // One top-level window per loaded Screen. It paints the screen's pictures
 // itself, 1:1 onto device pixels, and routes the mouse to elements with the
 // same geometry it paints with, so the press/release rules hold exactly.
-// Push buttons and the movie player are real child widgets.
+// Push buttons and the movie player are real child widgets. The keyboard
+// focus among the pictures is drawn as a ring; assistive technology reads
+// the pictures through the window's ScreenAccessibility.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -12,6 +15,7 @@
 #include <string_view>
 
 #include "host/host_platform.h"
+#include "host/keyboard_focus.h"
 #include "host/pixel_layout.h"
 #include "host/press_router.h"
 #include "host/qt/display_density.h"
@@ -19,6 +23,8 @@
 class QEventLoop;
 
 namespace northwise {
+
+class ScreenAccessibility;
 
 class ScreenWindow : public QWidget {
 public:
@@ -50,6 +56,23 @@ public:
     QWidget* childFor(std::string_view element) const;
     void setChildFor(std::string_view element, QWidget* child);
 
+    const WindowHandlers& handlers() const { return handlers_; }
+    // The picture with the keyboard focus, or null.
+    Element* keyboardFocus() const { return focus_.focused(); }
+    // Pressed and not yet released.
+    bool isHeld(const Element& element) const { return router_.pressed() == &element; }
+    // What can be seen of the element, in the window's logical coordinates.
+    QRect elementRect(const Element& element) const;
+    // A click on the element from outside the mouse (the assistive Press
+    // action): nothing while another window is modal or the element is not
+    // shown.
+    void activate(Element& element);
+    // The window's current image without the focus ring, which only guides
+    // the keyboard and has no place on paper.
+    QImage imageWithoutFocusRing();
+    // Null while the window is being destroyed.
+    ScreenAccessibility* accessibility() const { return accessibility_.get(); }
+
     // Asked to close by the frame: the window is unloaded.
     std::function<void()> onCloseRequested;
 
@@ -59,6 +82,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -70,6 +95,9 @@ private:
     Element* elementAtLogical(QPointF logicalPosition);
     QRectF logicalRect(const PixelRect& rect) const;
     void paintPicture(QPainter& painter, const PictureAsset& picture, const PixelRect& rect, bool naturalSize);
+    void paintFocusRing(QPainter& painter);
+    bool isBlockedByModal() const;
+    QWidget* firstPushButton() const;
     MouseEvent mouseEvent(const QMouseEvent* event) const;
     // Frame and caption, device pixels: the real ones once shown, before that
     // a standard decoration.
@@ -81,12 +109,16 @@ private:
     WindowHandlers& handlers_;
     std::unique_ptr<Screen> screen_;
     PressRouter router_;
+    KeyboardFocus focus_;
     std::map<std::string_view, QPointer<QWidget>> children_;
     QEventLoop* modalLoop_ = nullptr;
     bool unloaded_ = false;
     bool loaded_ = false;
+    bool paintsFocusRing_ = true;
     QSize frameInScreenSize_;  // the frame the screen's outer size was last worked out with
     float outerWidthBeforeLoad_ = 1;
+    // Last: its interfaces read everything above.
+    std::unique_ptr<ScreenAccessibility> accessibility_;
 };
 
 }  // namespace northwise

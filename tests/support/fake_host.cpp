@@ -9,7 +9,9 @@ Screen& FakeHost::loadWindow(const ScreenDefinition& definition, WindowHandlers&
     auto screen = std::make_unique<Screen>(definition, definition.clientSize.width + kFrameWidth,
                                            definition.clientSize.height + kFrameHeight);
     Screen& loaded = *screen;
-    windows_.push_back({std::move(screen), &handlers, std::make_unique<PressRouter>(loaded, handlers)});
+    auto router = std::make_unique<PressRouter>(loaded, handlers);
+    auto focus = std::make_unique<KeyboardFocus>(loaded, handlers, *router);
+    windows_.push_back({std::move(screen), &handlers, std::move(router), std::move(focus)});
     handlers.Form_Load(loaded);
     return loaded;
 }
@@ -74,8 +76,44 @@ void FakeHost::losePress(Screen& screen) {
     if (Window* window = windowOf(screen)) window->router->lose();
 }
 
-void FakeHost::key(Screen& screen, int keyCode) {
-    if (Window* window = windowOf(screen)) window->handlers->Form_KeyDown(screen, keyCode);
+void FakeHost::key(Screen& screen, int keyCode, bool shift) {
+    Window* window = windowOf(screen);
+    if (!window) return;
+    window->handlers->Form_KeyDown(screen, keyCode);
+    if (ended || !isLoaded(screen)) return;
+    if (const std::optional<FocusKey> focusKey = focusKeyFor(keyCode, shift)) {
+        window->focus->keyDown(*focusKey);
+        afterHandler(screen);
+    }
+}
+
+void FakeHost::keyUp(Screen& screen, int keyCode) {
+    Window* window = windowOf(screen);
+    if (!window) return;
+    if (const std::optional<FocusKey> focusKey = focusKeyFor(keyCode, false)) {
+        window->focus->keyUp(*focusKey);
+        afterHandler(screen);
+    }
+}
+
+void FakeHost::activate(Screen& screen, const std::string& element) {
+    Window* window = windowOf(screen);
+    Element* target = shownElement(screen, element);
+    if (!window || !target) return;
+    activateElement(*window->router, *target);
+    afterHandler(screen);
+}
+
+std::string FakeHost::focused(Screen& screen) {
+    Window* window = windowOf(screen);
+    const Element* element = window ? window->focus->focused() : nullptr;
+    return element ? std::string(element->name()) : std::string();
+}
+
+void FakeHost::afterHandler(Screen& screen) {
+    if (ended) return;
+    for (Window& window : windows_)
+        if (window.screen.get() == &screen) window.focus->follow();
 }
 
 void FakeHost::resize(Screen& screen, float outerWidth, float outerHeight) {

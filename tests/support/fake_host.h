@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host_platform.h"
+#include "host/keyboard_focus.h"
 #include "host/press_router.h"
 
 namespace northwise::testing {
@@ -53,7 +54,13 @@ public:
     void release(Screen& screen, const std::string& overElement, MouseButton button = MouseButton::Left);
     void click(Screen& screen, const std::string& element, MouseButton button = MouseButton::Left);
     void losePress(Screen& screen);
-    void key(Screen& screen, int keyCode);
+    // A key goes to Form_KeyDown, then to the keyboard focus.
+    void key(Screen& screen, int keyCode, bool shift = false);
+    void keyUp(Screen& screen, int keyCode);
+    // The assistive Press action on an element: a click, if it is shown.
+    void activate(Screen& screen, const std::string& element);
+    // The focused element's name; empty while nothing has the focus.
+    std::string focused(Screen& screen);
     void resize(Screen& screen, float outerWidth, float outerHeight);
 
 private:
@@ -61,7 +68,10 @@ private:
         std::unique_ptr<Screen> screen;
         WindowHandlers* handlers;
         std::unique_ptr<PressRouter> router;
+        std::unique_ptr<KeyboardFocus> focus;
     };
+    // Lets the focus follow what the handler changed, if the window is still there.
+    void afterHandler(Screen& screen);
     Window* windowOf(const Screen& screen);
     Element* shownElement(Screen& screen, const std::string& name);
 

@@ -1,0 +1,56 @@
+// Offers a screen window's pictures to assistive technology through Qt's
+// accessibility framework: the window's own interface, one interface per
+// offered element, the announcements when elements come, go or take the
+// focus, and the Press action. Each window keeps one and deletes it first
+// when it goes, before the members the interfaces read are gone.
+#pragma once
+
+#include <QAccessible>
+#include <vector>
+
+#include "host/host_platform.h"
+
+namespace northwise {
+
+class ScreenWindow;
+
+class ScreenAccessibility {
+public:
+    explicit ScreenAccessibility(ScreenWindow& window);
+    ~ScreenAccessibility();
+    ScreenAccessibility(const ScreenAccessibility&) = delete;
+    ScreenAccessibility& operator=(const ScreenAccessibility&) = delete;
+
+    // Lets Qt ask screen windows for their interfaces; once per program.
+    static void installFactory();
+
+    // The window's own interface, for the factory; Qt owns it.
+    QAccessibleInterface* makeWindowInterface();
+
+    // The offered elements, in keyboard order; the interface is made and
+    // registered at its first use.
+    int count() const { return static_cast<int>(offered_.size()); }
+    QAccessibleInterface* interfaceAt(int index);
+    int indexOf(const QAccessibleInterface* element) const;
+
+    // After each handler: announces the elements that came or went and the
+    // element that took the keyboard focus.
+    void announceChanges();
+
+private:
+    struct Offered {
+        Element* element;
+        ElementAccess access;
+        QAccessible::Id id = 0;
+        bool shown = false;
+    };
+
+    void announce(int index, QAccessible::Event event);
+
+    ScreenWindow& window_;
+    std::vector<Offered> offered_;
+    bool canvasMade_ = false;  // the window's own interface, made by the factory
+    const Element* announcedFocus_ = nullptr;
+};
+
+}  // namespace northwise

@@ -1,0 +1,206 @@
+// How the main window is offered to assistive technology and the keyboard:
+// every picture that acts is a named button or link, the entries that do
+// nothing are marked unavailable, Tab walks each page in a sensible order,
+// and Space, Return and the assistive Press do exactly what a click does.
+#include <algorithm>
+
+#include "menu/click_actions.h"
+#include "menu/element_access.h"
+#include "menu/image_buttons.h"
+#include "tests/support/menu_fixture.h"
+
+namespace northwise::testing {
+namespace {
+
+constexpr int kTab = 9, kReturn = 13, kEscape = 27, kSpace = 32, kUp = 38, kDown = 40;
+
+struct AccessCase {
+    const char* element;
+    ElementRole role;
+    const char* name;
+    const char* description;
+    int group;
+};
+
+const AccessCase kAccess[]{
+    {"imgBtnContact", ElementRole::Button, "Contact", "", kEveryPageGroup},
+    {"imgBtnContact1", ElementRole::None, "", "", 0},
+    {"Frame4", ElementRole::None, "", "", 0},
+    {"ImgBtnPrint", ElementRole::Button, "Print", "", kPageGroup},
+    {"Imgbtnprintdown", ElementRole::None, "", "", 0},
+    {"Imgflowchartsmall", ElementRole::Button, "Process Flowchart, small", "Click to Enlarge", kPageGroup},
+    {"Imagelbloverview", ElementRole::Button, "Northwise Overview",
+     "Presentation for the Team Leader providing an overview of the components of Northwise.", kPageGroup},
+    {"ImgProduction", ElementRole::Button, "Production Credits", "", kFirstPanelGroup + 3},
+    {"ImgEndUser", ElementRole::Link, "License Agreement", "", kFirstPanelGroup + 3},
+    {"ImgSalesCom", ElementRole::Link, "sales@northwise.example", "", kPageGroup},
+    {"ImgVWI", ElementRole::Unavailable, "Workshop Invitation", "Available in Gold Edition.", kFirstPanelGroup + 1},
+    {"Imglblpintro", ElementRole::Unavailable, "Introduction to the Process",
+     "Available in Bronze, Silver and Gold Editions.", kPageGroup},
+    {"Imgpreh", ElementRole::Heading, "Presentations", "", kPageGroup},
+    {"ImgMSCHeading", ElementRole::Heading, "Mission Statement Creation", "", kPageGroup},
+    {"Imgsaleslabel", ElementRole::Text, "Sales:", "", kPageGroup},
+    {"Imgluminatext", ElementRole::Text,
+     "Training and consulting in personnel development and change management", "", kPageGroup},
+};
+
+TEST(Access, EachPictureIsOfferedAsWhatItIs) {
+    LoadedMenu f;
+    for (const AccessCase& c : kAccess) {
+        const ElementAccess access = f.menu.access(f.frmMain, f.frmMain.element(c.element));
+        EXPECT_EQ(access.role, c.role) << c.element;
+        if (c.role == ElementRole::None) continue;
+        EXPECT_EQ(access.name, c.name) << c.element;
+        EXPECT_EQ(access.description, c.description) << c.element;
+        EXPECT_EQ(access.group, c.group) << c.element;
+    }
+}
+
+// A picture that acts must be reachable; one that shows a tooltip or words
+// must be named; a pressed twin is never offered beside its button.
+TEST(Access, EveryPictureThatActsOrSpeaksIsNamedAndEveryActionReachable) {
+    LoadedMenu f;
+    for (const Element& element : f.frmMain.elements()) {
+        const ElementAccess access = f.menu.access(f.frmMain, element);
+        const std::string name(element.name());
+        if (imageButtonWithTwin(name)) {
+            EXPECT_EQ(access.role, ElementRole::None) << name;
+            continue;
+        }
+        if (imageButtonFor(name) || clickActionFor(name)) {
+            EXPECT_TRUE(access.actionable()) << name;
+        }
+        if (!element.definition().tooltip.empty()) {
+            EXPECT_NE(access.role, ElementRole::None) << name;
+        }
+        if (access.role != ElementRole::None) {
+            EXPECT_FALSE(access.name.empty()) << name;
+        }
+    }
+}
+
+std::vector<std::string> tabWalk(LoadedMenu& f) {
+    std::vector<std::string> walk;
+    for (;;) {
+        f.host.key(f.frmMain, kTab);
+        const std::string focused = f.host.focused(f.frmMain);
+        if (focused.empty() || (!walk.empty() && focused == walk.front())) return walk;
+        walk.push_back(focused);
+        if (walk.size() > 60) return walk;
+    }
+}
+
+struct WalkCase {
+    const char* page;
+    std::vector<std::string> reach;  // clicks from the start page
+    std::vector<std::string> entries;  // after the six buttons
+};
+
+const std::vector<std::string> kButtonOrder{"imgBtnPresentaions", "imgBtnResourceKit", "imgBtnUpgrade",
+                                            "imgBtnSpOffer",      "imgBtnContact",     "imgBtnQuit"};
+
+TEST(Keyboard, TabWalksTheButtonsThenThePageInReadingOrder) {
+    const WalkCase cases[]{
+        {"Presentations", {}, {"Imagelbloverview", "Imgflowchartsmall"}},
+        {"ResourceKit", {"imgBtnResourceKit"}, {"ImgREAD", "ImgProduction", "ImgEndUser"}},
+        {"Contact", {"imgBtnContact"}, {"ImgSPCOM", "ImgEmailCom", "ImgSalesCom"}},
+        {"ProductionCredits",
+         {"imgBtnResourceKit", "ImgProduction"},
+         {"ImgLumina", "Imgkvxheading", "Imgquillheading", "ImgHarborheading"}},
+        {"ProcessFlowchart", {"Imgflowchartsmall"}, {"ImgFLOWCHARTBIG", "ImgBtnPrint"}},
+    };
+    for (const WalkCase& c : cases) {
+        LoadedMenu f;
+        for (const std::string& element : c.reach) f.host.activate(f.frmMain, element);
+        std::vector<std::string> expected = kButtonOrder;
+        expected.insert(expected.end(), c.entries.begin(), c.entries.end());
+        EXPECT_EQ(tabWalk(f), expected) << c.page;
+        f.host.key(f.frmMain, kTab, true);
+        EXPECT_EQ(f.host.focused(f.frmMain), expected.back()) << c.page << ": Shift+Tab goes back round";
+    }
+}
+
+TEST(Keyboard, NothingHasTheFocusUntilTabSoOtherKeysDoNothing) {
+    LoadedMenu f;
+    for (int key : {kReturn, kSpace, kDown, kUp}) f.host.key(f.frmMain, key);
+    f.host.keyUp(f.frmMain, kSpace);
+    EXPECT_EQ(f.host.focused(f.frmMain), "");
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
+    EXPECT_TRUE(f.host.shellRequests.empty());
+    f.host.key(f.frmMain, kTab, true);
+    EXPECT_EQ(f.host.focused(f.frmMain), "Imgflowchartsmall") << "Shift+Tab starts from the end";
+}
+
+TEST(Keyboard, ArrowsStayWithinTheFocusedGroup) {
+    LoadedMenu f;
+    f.host.key(f.frmMain, kTab);
+    std::vector<std::string> downs;
+    for (int i = 0; i < 7; ++i) {
+        f.host.key(f.frmMain, kDown);
+        downs.push_back(f.host.focused(f.frmMain));
+    }
+    EXPECT_EQ(downs, (std::vector<std::string>{"imgBtnResourceKit", "imgBtnUpgrade", "imgBtnSpOffer", "imgBtnContact",
+                                               "imgBtnQuit", "imgBtnPresentaions", "imgBtnResourceKit"}));
+    f.host.activate(f.frmMain, "imgBtnContact");
+    for (int i = 0; i < 5; ++i) f.host.key(f.frmMain, kTab);  // from Resource Kit past Quit
+    ASSERT_EQ(f.host.focused(f.frmMain), "ImgSPCOM");
+    f.host.key(f.frmMain, kUp);
+    EXPECT_EQ(f.host.focused(f.frmMain), "ImgSalesCom") << "up from the first link wraps within the links";
+}
+
+TEST(Keyboard, SpaceHoldsTheButtonDownAndActsOnReleaseAsTheMouseDoes) {
+    LoadedMenu f;
+    for (int i = 0; i < 5; ++i) f.host.key(f.frmMain, kTab);
+    ASSERT_EQ(f.host.focused(f.frmMain), "imgBtnContact");
+    f.host.key(f.frmMain, kSpace);
+    EXPECT_TRUE(f.frmMain.isShown(f.frmMain.element("imgBtnContact1")));
+    EXPECT_FALSE(f.frmMain.isShown(f.frmMain.element("imgBtnContact")));
+    EXPECT_EQ(f.host.focused(f.frmMain), "imgBtnContact") << "the focus stays on the held button";
+    f.host.key(f.frmMain, kTab);
+    f.host.keyUp(f.frmMain, kSpace);
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kContactPage));
+    EXPECT_EQ(f.host.focused(f.frmMain), "imgBtnContact");
+
+    // Space held while another window takes the input: nothing acts.
+    f.host.key(f.frmMain, kTab);
+    f.host.key(f.frmMain, kSpace);
+    f.host.losePress(f.frmMain);
+    f.host.keyUp(f.frmMain, kSpace);
+    EXPECT_TRUE(f.host.isLoaded(f.frmMain)) << "Quit acted after its press was lost";
+    EXPECT_TRUE(f.frmMain.isShown(f.frmMain.element("imgBtnQuit")));
+}
+
+TEST(Keyboard, ReturnActsAndTheFocusFollowsThePage) {
+    LoadedMenu f;
+    f.host.key(f.frmMain, kTab, true);
+    f.host.key(f.frmMain, kReturn);
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kProcessFlowchartPage));
+    EXPECT_EQ(f.host.focused(f.frmMain), "ImgFLOWCHARTBIG");
+    f.host.key(f.frmMain, kReturn);
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
+    EXPECT_EQ(f.host.focused(f.frmMain), "Imagelbloverview");
+    for (int i = 0; i < 4; ++i) f.host.key(f.frmMain, kTab);  // round to Upgrade
+    ASSERT_EQ(f.host.focused(f.frmMain), "imgBtnUpgrade");
+    f.host.key(f.frmMain, kReturn);
+    EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{"http://www.northwise.example/demoupgrade.htm"});
+    EXPECT_TRUE(f.frmMain.isShown(f.frmMain.element("imgBtnUpgrade")));
+    f.host.key(f.frmMain, kEscape);
+    EXPECT_TRUE(f.host.ended) << "Escape ends the program whatever has the focus";
+}
+
+TEST(Access, PressDoesWhatAClickDoesAndOnlyOnShownPictures) {
+    LoadedMenu f;
+    f.host.activate(f.frmMain, "ImgSalesCom");  // on a page not showing
+    f.host.activate(f.frmMain, "Imglblpintro");  // inert
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
+    EXPECT_TRUE(f.host.shellRequests.empty());
+    f.host.activate(f.frmMain, "imgBtnContact");
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(kContactPage));
+    f.host.activate(f.frmMain, "ImgSalesCom");
+    EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{"mailto:sales@northwise.example"});
+    f.host.activate(f.frmMain, "imgBtnQuit");
+    EXPECT_FALSE(f.host.isLoaded(f.frmMain));
+}
+
+}  // namespace
+}  // namespace northwise::testing
