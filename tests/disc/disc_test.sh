@@ -51,18 +51,11 @@ eval "$(xdotool getwindowgeometry --shell "$NW_WINDOW" | sed 's/^/NW_WIN_/')"
 # Every page, reached by its trigger, pixel for pixel as the snapshot tool
 # draws it from the build.
 "$build/northwise-snapshot" "$NW_TMP/expected" >/dev/null 2>&1 || nw_fail "the snapshot tool failed"
-expect_page() {
-    local page=$1
-    nw_move_outside
-    nw_settle
-    nw_grab "$NW_TMP/$page.png"
-    local differing
-    differing=$(nw_pixel_difference "$NW_TMP/$page.png" "$NW_TMP/expected/$page.png")
-    [ "$differing" = 0 ] || nw_fail "the $page page from the disc differs from the build's in $differing pixels"
-}
 page_matches() { nw_grab "$NW_TMP/now.png"; [ "$(nw_pixel_difference "$NW_TMP/now.png" "$NW_TMP/expected/$1.png")" = 0 ]; }
-nw_move_outside
-nw_wait_until 30 "the first page drawn" page_matches Presentations
+expect_page() {
+    nw_move_outside
+    nw_wait_until 30 "the $1 page, pixel for pixel as the build draws it" page_matches "$1"
+}
 expect_page Presentations
 nw_click Imgflowchartsmall; expect_page ProcessFlowchart
 nw_click imgBtnResourceKit; expect_page ResourceKit
@@ -70,10 +63,9 @@ nw_click ImgEndUser
 nw_expect_call 1 "$mount_point/northwise/License.txt" "ImgEndUser from the disc"
 nw_click ImgProduction; expect_page ProductionCredits
 nw_click imgBtnContact; expect_page Contact
-nw_click imgBtnPresentaions
+nw_click imgBtnPresentaions; expect_page Presentations
 
 # The movie plays: its stage is drawn and moves.
-NW_RECT[Imagelbloverview]="200 95 219 31"
 nw_click Imagelbloverview
 overview_window() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
 overview_open() { [ -n "$(overview_window)" ]; }
