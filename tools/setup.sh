@@ -8,13 +8,14 @@ NORTHWISE_PACKAGES=(
   qt6-wayland
   libgtest-dev libgmock-dev
   fonts-dejavu-core
+  patchelf xorriso
 )
 NORTHWISE_TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick
   cups cups-client printer-driver-cups-pdf poppler-utils xdg-utils
   valgrind weston
   qt6-svg-dev
-  desktop-file-utils appstream dpkg-dev file lintian debootstrap
+  desktop-file-utils appstream dpkg-dev file lintian debootstrap bubblewrap
   dbus at-spi2-core python3-pyatspi
 )
 

@@ -1,0 +1,135 @@
+// Start of a program to its first painted frame, seen from outside on the X
+// server: from the fork to the moment the centre of its first mapped window
+// is no longer black. Runs two commands alternately (say, the menu from the
+// disc and the menu as installed) and prints min/median/max of each.
+//
+//   northwise-bench-first-frame RUNS COMMAND_A... -- COMMAND_B...
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/summary.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+template <typename T>
+std::unique_ptr<T, decltype(&std::free)> owned(T* reply) {
+    return {reply, &std::free};
+}
+
+// The first window of at least 100 x 100 pixels mapped on the root after
+// the call, or 0 once the deadline passes.
+xcb_window_t waitForMappedWindow(xcb_connection_t* x, Clock::time_point deadline) {
+    pollfd descriptor{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (auto event = owned(xcb_poll_for_event(x))) {
+            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
+            auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, map->window), nullptr));
+            if (!map->override_redirect && geometry && geometry->width >= 100 && geometry->height >= 100)
+                return map->window;
+        }
+        poll(&descriptor, 1, 5);
+    }
+    return 0;
+}
+
+bool centreIsPainted(xcb_connection_t* x, xcb_window_t window) {
+    auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    if (!geometry) return false;
+    auto image = owned(xcb_get_image_reply(
+        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, geometry->width / 2, geometry->height / 2, 1, 1, ~0u),
+        nullptr));
+    if (!image) return false;
+    const uint8_t* pixel = xcb_get_image_data(image.get());
+    for (int i = 0; i < xcb_get_image_data_length(image.get()); ++i)
+        if (pixel[i] != 0) return true;
+    return false;
+}
+
+// Milliseconds from the fork to the first painted frame, or -1.
+double measure(xcb_connection_t* x, const std::vector<char*>& command) {
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(command[0], command.data());
+        _exit(127);
+    }
+    const Clock::time_point deadline = start + std::chrono::seconds(30);
+    double result = -1;
+    if (const xcb_window_t window = waitForMappedWindow(x, deadline)) {
+        while (Clock::now() < deadline && !centreIsPainted(x, window)) usleep(500);
+        if (Clock::now() < deadline) result = millisecondsSince(start);
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    while (auto event = owned(xcb_poll_for_event(x))) {
+    }
+    return result;
+}
+
+void report(const char* name, const std::vector<double>& times) {
+    const auto s = northwise::bench::summarise(times);
+    std::printf("%-10s start to first painted frame: %.1f / %.1f / %.1f ms (min/median/max of %zu)\n", name, s.min,
+                s.median, s.max, times.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> first, second;
+    bool past = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::string(argv[i]) == "--" && !past) past = true;
+        else (past ? second : first).push_back(argv[i]);
+    }
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
+    if (runs <= 0 || first.empty() || second.empty()) {
+        std::fputs("usage: northwise-bench-first-frame RUNS COMMAND_A... -- COMMAND_B...\n", stderr);
+        return 2;
+    }
+    first.push_back(nullptr);
+    second.push_back(nullptr);
+
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fputs("northwise-bench-first-frame: no X display\n", stderr);
+        return 1;
+    }
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+
+    std::vector<double> a, b;
+    for (int run = 0; run < runs; ++run) {
+        for (auto [command, times] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
+            const double ms = measure(x, *command);
+            if (ms < 0) {
+                std::fprintf(stderr, "northwise-bench-first-frame: %s showed no painted window within 30 s\n",
+                             (*command)[0]);
+                return 1;
+            }
+            times->push_back(ms);
+        }
+    }
+    report("first:", a);
+    report("second:", b);
+    std::printf("ratio of medians (first / second): %.2f\n",
+                northwise::bench::summarise(a).median / northwise::bench::summarise(b).median);
+    xcb_disconnect(x);
+}

@@ -1,0 +1,112 @@
+# The disc on a machine with nothing installed: builds the image, extracts
+# it read-only under an awkward folder name into a minimal Debian system
+# that has only a basic desktop, and runs the menu there from the disc's
+# autorun as an unprivileged user, with the web engine's sandbox on, on the
+# tests' X server. Every page must look exactly as the snapshot tool draws
+# it, a document link must reach the desktop, the movie must play, Escape
+# must end it with 0, and no process may map a Qt library from elsewhere.
+# Usage: disc_test.sh BUILD_DIR
+# It needs root to make the system and enter it; elsewhere it is skipped.
+[ "$(id -u)" = 0 ] || { echo "SKIP: the disc test runs as root only"; exit 77; }
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+build=$(cd "$1" && pwd)
+
+cmake --build "$build" --target disc >"$NW_TMP/disc.log" 2>&1 || { cat "$NW_TMP/disc.log" >&2; nw_fail "making the disc failed"; }
+system="$build/disc-systems/bookworm"
+bash "$(dirname "$0")/basic_desktop_system.sh" "$system" bookworm || nw_fail "no basic desktop system to test in"
+
+medium="$NW_TMP/medium"
+xorriso -osirrox on -indev "$build/disc/northwise.iso" -extract / "$medium" >"$NW_TMP/extract.log" 2>&1 ||
+    nw_fail "cannot extract the image: $(cat "$NW_TMP/extract.log")"
+[ -x "$medium/autorun" ] || nw_fail "the disc has no executable autorun at its root"
+for file in start-northwise License.txt Readme.txt; do [ -f "$medium/$file" ] || nw_fail "the disc has no $file at its root"; done
+chmod -R a-w "$medium"
+
+# On a system whose C library is older than the menu's, the start file says
+# so in one sentence instead of leaving a loader error.
+mkdir -p "$NW_TMP/old-system"
+printf '#!/bin/sh\necho "glibc 2.31"\n' >"$NW_TMP/old-system/getconf"
+chmod +x "$NW_TMP/old-system/getconf"
+status=0
+PATH="$NW_TMP/old-system:$PATH" "$medium/autorun" >"$NW_TMP/old.out" 2>&1 || status=$?
+[ "$status" = 1 ] && grep -qx "This system is too old for the Northwise menu: it has version 2.31 of the GNU C library, and the menu needs 2.3[0-9] or later." "$NW_TMP/old.out" ||
+    nw_fail "on a system with glibc 2.31 autorun ended with $status and said: $(cat "$NW_TMP/old.out")"
+(cd "$medium" && find . -printf '%p %s %T@\n' | sort) >"$NW_TMP/medium.before"
+
+# Where a desktop would mount it, under a name with a space, a quote and a
+# non-ASCII letter.
+mount_point="/media/customer/NORTHWISE “disc” 'é'"
+mkdir -p "$system$mount_point"
+home="$NW_TMP/home"
+mkdir -p "$home"
+chown 1000:1000 "$home"
+nw_make_recorder
+chmod -R a+rwx "$NW_TMP"
+bwrap --die-with-parent --unshare-pid --bind "$system" / --proc /proc --dev /dev \
+    --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp \
+    --bind /tmp/.X11-unix /tmp/.X11-unix --bind "$NW_TMP" "$NW_TMP" \
+    --ro-bind "$medium" "$mount_point" --bind "$home" /home/customer \
+    --chdir "$mount_point" \
+    setpriv --reuid=1000 --regid=1000 --init-groups \
+    env -i HOME=/home/customer DISPLAY="$DISPLAY" PATH="$NW_RECORDER_BIN:/usr/bin:/bin" \
+    sh -c 'mkdir -m 700 /tmp/runtime && XDG_RUNTIME_DIR=/tmp/runtime exec ./autorun' >"$NW_TMP/program.log" 2>&1 &
+NW_PID=$!
+
+menu_window() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | head -n 1; }
+menu_shown() { [ -n "$(menu_window)" ]; }
+nw_wait_until 60 "the menu's window from the disc" menu_shown
+NW_WINDOW=$(menu_window)
+eval "$(xdotool getwindowgeometry --shell "$NW_WINDOW" | sed 's/^/NW_WIN_/')"
+
+# Every page, reached by its trigger, pixel for pixel as the snapshot tool
+# draws it from the build.
+"$build/northwise-snapshot" "$NW_TMP/expected" >/dev/null 2>&1 || nw_fail "the snapshot tool failed"
+page_matches() { nw_grab "$NW_TMP/now.png"; [ "$(nw_pixel_difference "$NW_TMP/now.png" "$NW_TMP/expected/$1.png")" = 0 ]; }
+expect_page() {
+    nw_move_outside
+    nw_wait_until 30 "the $1 page, pixel for pixel as the build draws it" page_matches "$1"
+}
+expect_page Presentations
+nw_click Imgflowchartsmall; expect_page ProcessFlowchart
+nw_click imgBtnResourceKit; expect_page ResourceKit
+nw_click ImgEndUser
+nw_expect_call 1 "$mount_point/northwise/License.txt" "ImgEndUser from the disc"
+nw_click ImgProduction; expect_page ProductionCredits
+nw_click imgBtnContact; expect_page Contact
+nw_click imgBtnPresentaions; expect_page Presentations
+
+# The movie plays: its stage is drawn and moves.
+nw_click Imagelbloverview
+overview_window() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
+overview_open() { [ -n "$(overview_window)" ]; }
+nw_wait_until 30 "the overview window" overview_open
+overview=$(overview_window)
+stage_lit() {
+    import -window "$overview" "$NW_TMP/stage-$1.png"
+    [ "$(convert "$NW_TMP/stage-$1.png" -colorspace Gray -format '%[fx:mean > 0.2]' info:)" = 1 ]
+}
+nw_wait_until 60 "the movie's first frame" stage_lit first
+moving() { stage_lit next && [ "$(nw_pixel_difference "$NW_TMP/stage-first.png" "$NW_TMP/stage-next.png")" -gt 500 ]; }
+nw_wait_until 20 "the movie to move" moving
+
+# Every process of the menu (the program and the web engine's helpers)
+# takes its Qt from the disc, and the helpers run sandboxed.
+pids=$(pgrep -f "^$mount_point/northwise/")
+[ "$(wc -w <<<"$pids")" -ge 2 ] || nw_fail "expected the program and the web engine's helpers, found: $(pgrep -af "$mount_point")"
+for pid in $pids; do
+    outside=$(awk '{print $6}' "/proc/$pid/maps" 2>/dev/null | grep -i 'libQt6\|/qt6/' | grep -v "^$mount_point/" | sort -u || true)
+    [ -z "$outside" ] || nw_fail "process $pid maps Qt from outside the disc: $outside"
+done
+if pgrep -af "^$mount_point/" | grep -q -- '--no-sandbox'; then nw_fail "a helper of the web engine runs without its sandbox"; fi
+
+eval "$(xdotool getwindowgeometry --shell "$overview")"
+xdotool mousemove $((X + WIDTH / 2 + 23)) $((Y + 12)) click 1
+overview_closed() { ! overview_open; }
+nw_wait_until 20 "the overview to close after Return" overview_closed
+nw_key Escape
+nw_expect_exit 0 "Escape on the disc's menu"
+
+(cd "$medium" && find . -printf '%p %s %T@\n' | sort) >"$NW_TMP/medium.after"
+cmp -s "$NW_TMP/medium.before" "$NW_TMP/medium.after" || nw_fail "files on the medium changed: $(diff "$NW_TMP/medium.before" "$NW_TMP/medium.after" | head)"
+chmod -R u+w "$medium"
+echo "PASS"
