@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -101,7 +102,7 @@ void ScreenWindow::runLoad() {
     dispatch([this] { handlers_.Form_Load(*screen_); });
 }
 
-void ScreenWindow::showFromScreen() {
+void ScreenWindow::showFromScreen(const QWidget* centredOver) {
     const PixelLayout pixels = layout();
     const QSize frame = frameSize();
     const ScreenDefinition& definition = screen_->definition();
@@ -113,10 +114,27 @@ void ScreenWindow::showFromScreen() {
                                       static_cast<int>(std::lround(definition.clientSize.height / 15.0)));
     const double ratio = density_.devicePixelRatio;
     resize(static_cast<int>(std::ceil(clientWidth / ratio)), static_cast<int>(std::ceil(clientHeight / ratio)));
+    if (centredOver) centreOver(*centredOver);
     show();
     raise();
     activateWindow();
     takeRealFrame();
+}
+
+// Before the first showing the frame is not known yet: the other window's,
+// drawn by the same window manager, stands in for it. Kept on its screen.
+void ScreenWindow::centreOver(const QWidget& other) {
+    const QRect around = other.frameGeometry();
+    const QSize frame = around.size() - other.size();
+    const QSize outer = size() + frame;
+    QRect placed(QPoint(), outer);
+    placed.moveCenter(around.center());
+    if (const QScreen* screen = other.screen()) {
+        const QRect available = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
+        placed.moveTop(std::clamp(placed.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+    }
+    move(placed.topLeft());
 }
 
 // The window manager frames the window only once it is shown, so the outer

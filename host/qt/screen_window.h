@@ -36,8 +36,9 @@ public:
 
     void runLoad();
     // Sizes the client area from the screen's outer size, never smaller than
-    // the layout needs, and shows the window.
-    void showFromScreen();
+    // the layout needs, and shows the window; centred over another window
+    // when one is given, else where the window manager puts it.
+    void showFromScreen(const QWidget* centredOver = nullptr);
 
     void markUnloaded();
     bool unloaded() const { return unloaded_; }
@@ -74,6 +75,7 @@ private:
     QSize frameSize() const;
     void syncOuterSizeToScreen();
     void takeRealFrame();
+    void centreOver(const QWidget& other);
 
     DisplayDensity density_;
     WindowHandlers& handlers_;
