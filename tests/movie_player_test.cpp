@@ -77,10 +77,10 @@ bool showOverview(HostBesideTheProgram& host, const QByteArray& movie, const std
     QTimer guard;  // a Return that does nothing must fail the test, not hang it
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [window = QPointer<ScreenWindow>(window)] {
-        ADD_FAILURE() << "the overview was still open after 90 s";
+        ADD_FAILURE() << "the overview was still open after 300 s";
         if (window) window->close();
     });
-    guard.start(90000);
+    guard.start(300000);
     host.showWindow(frmOverview, ShowMode::Modal);
     return guard.isActive() && !host.windowOf(frmOverview);
 }
@@ -116,6 +116,11 @@ double shareNear(const QImage& image, QColor colour, int tolerance = 24) {
     return double(count) / (qint64(image.width()) * image.height());
 }
 
+// On a quiet machine the first frame comes within seconds; on two cores
+// shared with a dozen busy processes the engine needs a minute and more to
+// compile the player's runtime.
+constexpr int kFirstFrameSeconds = 150;
+
 // The slides' light-blue ground and the stage colour of the probe movies.
 const QColor kSlideGround(0xe3, 0xef, 0xf9);
 const QColor kProbeTeal(0x00, 0x80, 0x80);
@@ -139,7 +144,7 @@ QString noticeOn(ScreenWindow& window) {
 }
 
 void expectPlaysTheOverview(ScreenWindow& window) {
-    ASSERT_TRUE(waitForColour(window, kSlideGround, 60)) << "no slide on the stage within 60 s";
+    ASSERT_TRUE(waitForColour(window, kSlideGround, kFirstFrameSeconds)) << "no slide on the stage within " << kFirstFrameSeconds << " s";
     // The slide fades in with its title band sliding in.
     EXPECT_TRUE(waitForColour(window, QColor(0x1a, 0x2d, 0x5a), 20, 0.005, 40)) << "the slides' navy is missing";
     const QImage first = movieImage(window);
@@ -147,13 +152,6 @@ void expectPlaysTheOverview(ScreenWindow& window) {
     const QImage second = movieImage(window);
     EXPECT_GT(differingPixels(first, second), 500) << "the movie does not move";
     EXPECT_GT(shareNear(second, kSlideGround), 0.2) << "the slides' ground is missing";
-}
-
-TEST(MoviePlayer, PlaysTheOverviewMovieInTheMovieRectangle) {
-    HostBesideTheProgram host;
-    const QByteArray movie = overviewMovieIn(kBuildFolder);
-    ASSERT_TRUE(QFile::exists(movie)) << "the build did not copy the movie beside the program";
-    EXPECT_TRUE(showOverview(host, movie, expectPlaysTheOverview)) << "Return did not close the overview";
 }
 
 // The program's folder as the build lays it out (the player module, its page
@@ -172,13 +170,16 @@ void copyProgramFolder(const QByteArray& folder, const std::function<bool(const 
     }
 }
 
-TEST(MoviePlayer, PlaysFromAFolderWhoseNameIsNotUtf8) {
+// The program's folder named with a Latin-1 byte, which is not UTF-8: the
+// paths reach the module, the page, the runtime and the movie as bytes.
+TEST(MoviePlayer, PlaysTheOverviewMovieFromAFolderWhoseNameIsNotUtf8) {
     QTemporaryDir temporary;
     const QByteArray folder = QFile::encodeName(temporary.path()) + "/lat\xe9in";
     copyProgramFolder(folder);
     {
         HostBesideTheProgram host(folder);
-        EXPECT_TRUE(showOverview(host, overviewMovieIn(folder), expectPlaysTheOverview));
+        EXPECT_TRUE(showOverview(host, overviewMovieIn(folder), expectPlaysTheOverview))
+            << "Return did not close the overview";
     }
     std::filesystem::remove_all(folder.toStdString());  // Qt cannot name it to remove it
 }
@@ -227,7 +228,7 @@ TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFolders) {
 
     HostBesideTheProgram host;
     EXPECT_TRUE(showOverview(host, QFile::encodeName(probe), [&](ScreenWindow& window) {
-        ASSERT_TRUE(waitForColour(window, kProbeTeal, 60)) << "the probe movie did not start within 60 s";
+        ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the probe movie did not start";
         // The loads went out in the first frame; give any that slipped
         // through time to arrive.
         const QImage before = movieImage(window);
@@ -249,7 +250,7 @@ TEST(MoviePlayer, LinksReachTheDesktopOnlyOnTheUsersClickOrKeyOneEach) {
 
     HostBesideTheProgram host;
     EXPECT_TRUE(showOverview(host, QFile::encodeName(flood), [&](ScreenWindow& window) {
-        ASSERT_TRUE(waitForColour(window, kProbeTeal, 60)) << "the flood movie did not start within 60 s";
+        ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the flood movie did not start";
         QTest::qWait(2000);
         EXPECT_EQ(opener.calls(), QStringList()) << "links went out with no user action";
 
@@ -296,7 +297,7 @@ TEST(MoviePlayer, FilesBesideTheMovieLoadAndFilesOutsideItsFolderDoNot) {
     ASSERT_TRUE(makeMovie({"sidefiles", folder.path()}));
     HostBesideTheProgram host;
     EXPECT_TRUE(showOverview(host, QFile::encodeName(folder.filePath("movie/side.swf")), [&](ScreenWindow& window) {
-        ASSERT_TRUE(waitForColour(window, kProbeTeal, 60, 0.05)) << "the movie did not start within 60 s";
+        ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds, 0.05)) << "the movie did not start";
         EXPECT_TRUE(waitForColour(window, QColor(0xff, 0x80, 0x00), 20, 0.05)) << "the picture beside it did not show";
         EXPECT_TRUE(waitForColour(window, QColor(0x00, 0xc0, 0x00), 20, 0.05)) << "the sub-movie beside it did not show";
         EXPECT_TRUE(waitUntil([&] { return requests.has("allowed", "music.mp3"); }, 20)) << requests.lines.join('\n').toStdString();
@@ -333,7 +334,7 @@ TEST(MoviePlayer, ACorruptMovieOrMissingRuntimeFilesShowTheProgramsNotice) {
     for (const auto& [what, programFolder, movie] : cases) {
         HostBesideTheProgram host(programFolder);
         EXPECT_TRUE(showOverview(host, movie, [&, what = what](ScreenWindow& window) {
-            EXPECT_TRUE(waitUntil([&] { return !noticeOn(window).isEmpty(); }, 60)) << what << ": no notice";
+            EXPECT_TRUE(waitUntil([&] { return !noticeOn(window).isEmpty(); }, kFirstFrameSeconds)) << what << ": no notice";
             EXPECT_EQ(noticeOn(window), movieNoticeText(MovieNotice::CannotPlay)) << what;
         })) << what;
     }
@@ -371,7 +372,7 @@ TEST(MoviePlayer, ReturnLeavesNoPlayerProcessBehind) {
     HostBesideTheProgram host;
     for (int opening = 1; opening <= 2; ++opening) {
         EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), [&](ScreenWindow& window) {
-            ASSERT_TRUE(waitForColour(window, kSlideGround, 60)) << "opening " << opening << ": no slide within 60 s";
+            ASSERT_TRUE(waitForColour(window, kSlideGround, kFirstFrameSeconds)) << "opening " << opening << ": no slide";
             EXPECT_EQ(rendererProcesses().size(), 1) << "opening " << opening;
         }));
         EXPECT_TRUE(waitUntil([] { return rendererProcesses().isEmpty(); }, 10))
@@ -383,7 +384,7 @@ TEST(MoviePlayer, ReturnLeavesNoPlayerProcessBehind) {
 TEST(MoviePlayer, ACrashedRendererIsSaidAndTheNextOpeningPlays) {
     HostBesideTheProgram host;
     EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), [&](ScreenWindow& window) {
-        ASSERT_TRUE(waitForColour(window, kSlideGround, 60)) << "no slide within 60 s";
+        ASSERT_TRUE(waitForColour(window, kSlideGround, kFirstFrameSeconds)) << "no slide";
         const QList<qint64> renderers = rendererProcesses();
         ASSERT_FALSE(renderers.isEmpty());
         QElapsedTimer clock;

@@ -62,7 +62,8 @@ ground_share() {
     convert "$NW_TMP/$1.png" -fuzz 8% -fill white -opaque '#e3eff9' -fill black +opaque white -format '%[fx:mean]' info:
 }
 movie_started() { [ "$(ground_share first | awk '{print ($1 > 0.2)}')" = 1 ]; }
-nw_wait_until 30 "the movie's first slide" movie_started
+# A loaded machine needs a minute and more to compile the player's runtime.
+nw_wait_until 150 "the movie's first slide" movie_started
 sleep 1
 share=$(ground_share second)
 [ "$(awk -v s="$share" 'BEGIN{print (s > 0.2)}')" = 1 ] || nw_fail "the slides' ground covers only $share of the window"
