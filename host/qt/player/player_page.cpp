@@ -1,10 +1,10 @@
 #include "host/qt/player/player_page.h"
 
 #include <QLoggingCategory>
-
-#include "host/qt/player/byte_paths.h"
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
+
+#include "host/qt/player/byte_paths.h"
 
 namespace northwise {
 

@@ -71,7 +71,9 @@ bool WebMoviePlayer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString WebMoviePlayer::startScript() const {
-    const QByteArray movieFolder = folderOf(movie_) + '/';
+    // Absolute, in the same folder the request guard opens to the movie.
+    const QByteArray movieFolder = canonicalPath(folderOf(movie_)) + '/';
+    const QByteArray movieName = movie_.mid(movie_.lastIndexOf('/') + 1);
     const QJsonObject config{
         {QStringLiteral("scale"), settings_.scale},
         {QStringLiteral("quality"), settings_.quality},
@@ -91,7 +93,7 @@ QString WebMoviePlayer::startScript() const {
         // Relative names the movie loads are looked up beside it.
         {QStringLiteral("base"), fileUrl(movieFolder).toString(QUrl::FullyEncoded)},
     };
-    const QJsonObject movie{{QStringLiteral("url"), fileUrl(movie_).toString(QUrl::FullyEncoded)}};
+    const QJsonObject movie{{QStringLiteral("url"), fileUrl(movieFolder + movieName).toString(QUrl::FullyEncoded)}};
     return QStringLiteral("window.RufflePlayer = {config: %1}; window.northwiseMovie = %2.url;")
         .arg(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)),
              QString::fromUtf8(QJsonDocument(movie).toJson(QJsonDocument::Compact)));
