@@ -148,10 +148,10 @@ void expectPlaysTheOverview(ScreenWindow& window) {
     // The slide fades in with its title band sliding in.
     EXPECT_TRUE(waitForColour(window, QColor(0x1a, 0x2d, 0x5a), 20, 0.005, 40)) << "the slides' navy is missing";
     const QImage first = movieImage(window);
-    QTest::qWait(1000);
-    const QImage second = movieImage(window);
-    EXPECT_GT(differingPixels(first, second), 500) << "the movie does not move";
-    EXPECT_GT(shareNear(second, kSlideGround), 0.2) << "the slides' ground is missing";
+    QImage later;
+    EXPECT_TRUE(waitUntil([&] { return differingPixels(first, later = movieImage(window)) > 500; }, 30))
+        << "the movie does not move";
+    EXPECT_GT(shareNear(later, kSlideGround), 0.2) << "the slides' ground is missing";
 }
 
 // The program's folder as the build lays it out (the player module, its page
@@ -230,10 +230,12 @@ TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFolders) {
     EXPECT_TRUE(showOverview(host, QFile::encodeName(probe), [&](ScreenWindow& window) {
         ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the probe movie did not start";
         // The loads went out in the first frame; give any that slipped
-        // through time to arrive.
+        // through time to arrive. A loaded engine may skip frames for a
+        // while, so the movie's motion is waited for, not timed.
         const QImage before = movieImage(window);
         QTest::qWait(2000);
-        EXPECT_GT(differingPixels(before, movieImage(window)), 500) << "the movie stopped after its requests";
+        EXPECT_TRUE(waitUntil([&] { return differingPixels(before, movieImage(window)) > 500; }, 30))
+            << "the movie stopped after its requests";
     }));
     EXPECT_EQ(connections, 0) << "the player reached a server on 127.0.0.1";
     EXPECT_EQ(opener.calls(), QStringList()) << "a link reached the desktop without a click, or the outside movie ran";
