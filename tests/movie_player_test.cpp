@@ -1,22 +1,33 @@
 // The overview with the real player module: the movie plays in the window's
-// movie rectangle, the player's sandbox refuses a local server and a file
-// outside its folder, a link the movie opens reaches the desktop's opener,
-// Return leaves no renderer process behind, and a missing movie leaves a
-// blank stage and a working Return.
+// movie rectangle, also from a folder whose name is not UTF-8; files beside
+// the movie load and nothing else does (no local server, no other folder); a
+// movie's links reach the desktop's opener only on the user's click or key,
+// one each; a corrupt movie, missing runtime files and a crashed renderer
+// show the program's own notice; Return leaves no renderer process behind,
+// and a missing movie leaves a blank stage and a working Return.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QMap>
 #include <QProcess>
-#include <QPushButton>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 
+#include "host/program_path.h"
+#include "host/qt/movie_notice.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
 #include "overview/overview_window.h"
@@ -25,28 +36,38 @@
 namespace northwise {
 namespace {
 
-// The real host, finding the player module where the build puts it, with
-// the menu loaded as in the program: closing the overview must not leave
-// the host without a window, which would end the program.
+const QByteArray kBuildFolder = NORTHWISE_PROGRAM_DIR;
+
+// The real host, finding the player module in a program folder (the build's
+// unless told), with the menu loaded as in the program: closing the overview
+// must not leave the host without a window, which would end the program.
 class HostBesideTheProgram : public QtHost {
 public:
-    HostBesideTheProgram() { showWindow(menu.load(), ShowMode::Modeless); }
-    std::string programFolder() const override { return NORTHWISE_PROGRAM_DIR; }
+    explicit HostBesideTheProgram(QByteArray folder = kBuildFolder) : folder_(std::move(folder)) {
+        showWindow(menu.load(), ShowMode::Modeless);
+    }
+    std::string programFolder() const override { return folder_.toStdString(); }
 
     MainMenu menu{*this};
+
+private:
+    QByteArray folder_;
 };
+
+QByteArray overviewMovieIn(const QByteArray& programFolder) {
+    return QByteArray::fromStdString(programFilePath(programFolder.toStdString(), kOverviewMovie));
+}
 
 // Opens the overview as Imagelbloverview_Click does, with a movie of the
 // test's choice; `whileOpen` runs inside the modal showing, then Return is
 // clicked. Returns whether the showing ended.
-bool showOverview(HostBesideTheProgram& host, const QString& movie, const std::function<void(ScreenWindow&)>& whileOpen) {
+bool showOverview(HostBesideTheProgram& host, const QByteArray& movie, const std::function<void(ScreenWindow&)>& whileOpen) {
     OverviewWindow handlers(host);
     Screen& frmOverview = host.loadWindow(overviewScreen(), handlers);
     Element& flaOverview = frmOverview.element("flaOverview");
-    host.setMovie(frmOverview, flaOverview, QFile::encodeName(movie).toStdString());
+    host.setMovie(frmOverview, flaOverview, movie.toStdString());
     host.playMovie(frmOverview, flaOverview);
     ScreenWindow* window = host.windowOf(frmOverview);
-    bool ended = false;
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         whileOpen(*window);
@@ -56,13 +77,24 @@ bool showOverview(HostBesideTheProgram& host, const QString& movie, const std::f
     QTimer guard;  // a Return that does nothing must fail the test, not hang it
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [window = QPointer<ScreenWindow>(window)] {
-        ADD_FAILURE() << "the overview was still open after 50 s";
+        ADD_FAILURE() << "the overview was still open after 300 s";
         if (window) window->close();
     });
-    guard.start(50000);
+    guard.start(300000);
     host.showWindow(frmOverview, ShowMode::Modal);
-    ended = guard.isActive();
-    return ended && !host.windowOf(frmOverview);
+    return guard.isActive() && !host.windowOf(frmOverview);
+}
+
+// Polls a few times a second: a tighter loop of grabs would starve the
+// engine, which runs its own work on this same thread.
+bool waitUntil(const std::function<bool()>& condition, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.hasExpired(seconds * 1000)) return false;
+        QTest::qWait(150);
+    }
+    return true;
 }
 
 QImage movieImage(ScreenWindow& window) {
@@ -72,22 +104,29 @@ QImage movieImage(ScreenWindow& window) {
 
 // Share of pixels within `tolerance` of a colour, per channel.
 double shareNear(const QImage& image, QColor colour, int tolerance = 24) {
-    qint64 near = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            near += std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
-                    std::abs(c.blue() - colour.blue()) <= tolerance;
-        }
-    return image.isNull() ? 0 : double(near) / (qint64(image.width()) * image.height());
+    if (image.isNull()) return 0;
+    const auto near = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    qint64 count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += near(qRed(line[x]), colour.red()) && near(qGreen(line[x]), colour.green()) &&
+                     near(qBlue(line[x]), colour.blue());
+    }
+    return double(count) / (qint64(image.width()) * image.height());
 }
 
-// The slides' light-blue ground and the stage colour of the probe movie.
+// On a quiet machine the first frame comes within seconds; on two cores
+// shared with a dozen busy processes the engine needs a minute and more to
+// compile the player's runtime.
+constexpr int kFirstFrameSeconds = 150;
+
+// The slides' light-blue ground and the stage colour of the probe movies.
 const QColor kSlideGround(0xe3, 0xef, 0xf9);
 const QColor kProbeTeal(0x00, 0x80, 0x80);
 
-bool waitForColour(ScreenWindow& window, QColor colour, int seconds) {
-    return QTest::qWaitFor([&] { return shareNear(movieImage(window), colour) > 0.2; }, seconds * 1000);
+bool waitForColour(ScreenWindow& window, QColor colour, int seconds, double share = 0.2, int tolerance = 24) {
+    return waitUntil([&] { return shareNear(movieImage(window), colour, tolerance) > share; }, seconds);
 }
 
 qint64 differingPixels(const QImage& a, const QImage& b) {
@@ -98,19 +137,51 @@ qint64 differingPixels(const QImage& a, const QImage& b) {
     return differing;
 }
 
-TEST(MoviePlayer, PlaysTheOverviewMovieInTheMovieRectangle) {
-    HostBesideTheProgram host;
-    const QString movie = QStringLiteral(NORTHWISE_PROGRAM_DIR "/resources/Overview/player/Overview.swf");
-    ASSERT_TRUE(QFile::exists(movie)) << "the build did not copy the movie beside the program";
-    EXPECT_TRUE(showOverview(host, movie, [](ScreenWindow& window) {
-        ASSERT_TRUE(waitForColour(window, kSlideGround, 30)) << "no slide on the stage within 30 s";
-        const QImage first = movieImage(window);
-        QTest::qWait(1000);
-        const QImage second = movieImage(window);
-        EXPECT_GT(differingPixels(first, second), 500) << "the movie does not move";
-        EXPECT_GT(shareNear(second, kSlideGround), 0.2) << "the slides' ground is missing";
-        EXPECT_GT(shareNear(second, QColor(0x1a, 0x2d, 0x5a), 40), 0.005) << "the slides' navy is missing";
-    })) << "Return did not close the overview";
+// The notice the movie element shows, if it shows one.
+QString noticeOn(ScreenWindow& window) {
+    auto* notice = window.findChild<QLabel*>();
+    return notice && notice->isVisible() ? notice->text() : QString();
+}
+
+void expectPlaysTheOverview(ScreenWindow& window) {
+    ASSERT_TRUE(waitForColour(window, kSlideGround, kFirstFrameSeconds)) << "no slide on the stage within " << kFirstFrameSeconds << " s";
+    // The slide fades in with its title band sliding in.
+    EXPECT_TRUE(waitForColour(window, QColor(0x1a, 0x2d, 0x5a), 20, 0.005, 40)) << "the slides' navy is missing";
+    const QImage first = movieImage(window);
+    QImage later;
+    EXPECT_TRUE(waitUntil([&] { return differingPixels(first, later = movieImage(window)) > 500; }, 30))
+        << "the movie does not move";
+    EXPECT_GT(shareNear(later, kSlideGround), 0.2) << "the slides' ground is missing";
+}
+
+// The program's folder as the build lays it out (the player module, its page
+// and runtime files and the movie), copied to `folder` but for the runtime
+// files `leaveOut` names.
+void copyProgramFolder(const QByteArray& folder, const std::function<bool(const QString&)>& leaveOut = {}) {
+    namespace fs = std::filesystem;
+    const fs::path from(kBuildFolder.toStdString()), to(folder.toStdString());
+    const fs::path player = fs::path("resources") / "Overview" / "player";
+    fs::create_directories(to / player / "ruffle");
+    fs::copy_file(from / "libnorthwise-player.so", to / "libnorthwise-player.so");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from / player)) {
+        const fs::path relative = fs::relative(entry.path(), from);
+        if (entry.is_directory() || (leaveOut && leaveOut(QString::fromStdString(entry.path().filename())))) continue;
+        fs::copy_file(entry.path(), to / relative);
+    }
+}
+
+// The program's folder named with a Latin-1 byte, which is not UTF-8: the
+// paths reach the module, the page, the runtime and the movie as bytes.
+TEST(MoviePlayer, PlaysTheOverviewMovieFromAFolderWhoseNameIsNotUtf8) {
+    QTemporaryDir temporary;
+    const QByteArray folder = QFile::encodeName(temporary.path()) + "/lat\xe9in";
+    copyProgramFolder(folder);
+    {
+        HostBesideTheProgram host(folder);
+        EXPECT_TRUE(showOverview(host, overviewMovieIn(folder), expectPlaysTheOverview))
+            << "Return did not close the overview";
+    }
+    std::filesystem::remove_all(folder.toStdString());  // Qt cannot name it to remove it
 }
 
 // A recording xdg-open, first on PATH for the rest of the test program.
@@ -126,17 +197,18 @@ struct RecordingOpener {
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(folder.path()) + ':' + qgetenv("PATH"));
     }
-    QString calls() const {
+    QStringList calls() const {
         QFile file(log);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                              : QStringList();
     }
 };
 
-bool makeProbe(const QString& out, const QString& blank, const QString& level1, const QString& level2) {
-    return QProcess::execute(QStringLiteral(NORTHWISE_MAKE_MOVIE), {QStringLiteral("probe"), out, blank, level1, level2}) == 0;
+bool makeMovie(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral(NORTHWISE_MAKE_MOVIE), arguments) == 0;
 }
 
-TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFilesAndHandsLinksToTheDesktop) {
+TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFolders) {
     RecordingOpener opener;
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
@@ -147,34 +219,133 @@ TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFilesAndHandsLinksToTheDeskto
     // itself ask the desktop to open a telltale link.
     QTemporaryDir elsewhere, movieFolder;
     const QString outside = elsewhere.filePath(QStringLiteral("outside.swf"));
-    ASSERT_TRUE(makeProbe(outside, QStringLiteral("http://outside.invalid/loaded"), QStringLiteral("http://outside.invalid/1"),
-                          QStringLiteral("http://outside.invalid/2")));
+    ASSERT_TRUE(makeMovie({"probe", outside, "http://outside.invalid/loaded", "http://outside.invalid/1",
+                           "http://outside.invalid/2"}));
     const QString probe = movieFolder.filePath(QStringLiteral("probe.swf"));
-    const QString link = QStringLiteral("http://www.northwise.example/probe-link");
-    ASSERT_TRUE(makeProbe(probe, link, QStringLiteral("http://127.0.0.1:%1/level1.swf").arg(server.serverPort()),
-                          QUrl::fromLocalFile(outside).toString()));
+    ASSERT_TRUE(makeMovie({"probe", probe, "http://www.northwise.example/probe-link",
+                           QStringLiteral("http://127.0.0.1:%1/level1.swf").arg(server.serverPort()),
+                           QUrl::fromLocalFile(outside).toString()}));
 
     HostBesideTheProgram host;
-    EXPECT_TRUE(showOverview(host, probe, [&](ScreenWindow& window) {
-        ASSERT_TRUE(waitForColour(window, kProbeTeal, 30)) << "the probe movie did not start within 30 s";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return opener.calls().contains(link); }, 15000))
-            << "the movie's getURL did not reach xdg-open; calls: " << opener.calls().toStdString();
-        // The level loads went out in the same frame as the link; give any
-        // that slipped through time to arrive.
+    EXPECT_TRUE(showOverview(host, QFile::encodeName(probe), [&](ScreenWindow& window) {
+        ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the probe movie did not start";
+        // The loads went out in the first frame; give any that slipped
+        // through time to arrive. A loaded engine may skip frames for a
+        // while, so the movie's motion is waited for, not timed.
         const QImage before = movieImage(window);
-        QTest::qWait(1500);
-        EXPECT_GT(differingPixels(before, movieImage(window)), 500) << "the movie stopped after its requests";
+        QTest::qWait(2000);
+        EXPECT_TRUE(waitUntil([&] { return differingPixels(before, movieImage(window)) > 500; }, 30))
+            << "the movie stopped after its requests";
     }));
     EXPECT_EQ(connections, 0) << "the player reached a server on 127.0.0.1";
-    EXPECT_FALSE(opener.calls().contains(QStringLiteral("outside.invalid")))
-        << "the player loaded a file outside its folder";
-    EXPECT_EQ(opener.calls().count(link), 1) << opener.calls().toStdString();
+    EXPECT_EQ(opener.calls(), QStringList()) << "a link reached the desktop without a click, or the outside movie ran";
+}
+
+TEST(MoviePlayer, LinksReachTheDesktopOnlyOnTheUsersClickOrKeyOneEach) {
+    RecordingOpener opener;
+    QTemporaryDir folder;
+    const QString flood = folder.filePath(QStringLiteral("flood.swf"));
+    const QString link = QStringLiteral("https://www.northwise.example/flood");
+    // Every frame asks for all of these; only the last may ever go out.
+    ASSERT_TRUE(makeMovie({"flood", flood, "file:///etc/hostname", "javascript:void(0)", "ftp://files.example/x",
+                           "data:text/html,x", link}));
+
+    HostBesideTheProgram host;
+    EXPECT_TRUE(showOverview(host, QFile::encodeName(flood), [&](ScreenWindow& window) {
+        ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the flood movie did not start";
+        QTest::qWait(2000);
+        EXPECT_EQ(opener.calls(), QStringList()) << "links went out with no user action";
+
+        QWidget* movie = window.childFor("flaOverview");
+        const QPoint inside = movie->geometry().intersected(window.rect()).center();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inside);
+        EXPECT_TRUE(waitUntil([&] { return !opener.calls().isEmpty(); }, 20)) << "a click let no link through";
+        QTest::qWait(1500);
+        EXPECT_EQ(opener.calls(), QStringList{link}) << "one click, one web link";
+
+        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+        EXPECT_TRUE(waitUntil([&] { return opener.calls().size() >= 2; }, 20)) << "a key press let no link through";
+        QTest::qWait(1500);
+        EXPECT_EQ(opener.calls(), (QStringList{link, link})) << "one key press, one more web link";
+    }));
+}
+
+// The request guard's decisions, from its debug log.
+struct RequestLog {
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+    RequestLog() {
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("northwise.player.requests.debug=true"));
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (context.category && QByteArray(context.category) == "northwise.player.requests")
+                lines << message;
+            else if (previous)
+                previous(type, context, message);
+        });
+    }
+    ~RequestLog() {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    bool has(const QString& decision, const QString& file) const {
+        return lines.filter(decision).filter(file).size() > 0;
+    }
+};
+
+TEST(MoviePlayer, FilesBesideTheMovieLoadAndFilesOutsideItsFolderDoNot) {
+    RequestLog requests;
+    QTemporaryDir folder;
+    ASSERT_TRUE(makeMovie({"sidefiles", folder.path()}));
+    HostBesideTheProgram host;
+    EXPECT_TRUE(showOverview(host, QFile::encodeName(folder.filePath("movie/side.swf")), [&](ScreenWindow& window) {
+        ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds, 0.05)) << "the movie did not start";
+        EXPECT_TRUE(waitForColour(window, QColor(0xff, 0x80, 0x00), 20, 0.05)) << "the picture beside it did not show";
+        EXPECT_TRUE(waitForColour(window, QColor(0x00, 0xc0, 0x00), 20, 0.05)) << "the sub-movie beside it did not show";
+        EXPECT_TRUE(waitUntil([&] { return requests.has("allowed", "music.mp3"); }, 20)) << requests.lines.join('\n').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return requests.has("allowed", "video.flv"); }, 20)) << requests.lines.join('\n').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return requests.has("refused", "outside.jpg"); }, 20)) << requests.lines.join('\n').toStdString();
+        QTest::qWait(1000);
+        EXPECT_LT(shareNear(movieImage(window), QColor(0x80, 0x00, 0x80)), 0.01) << "the picture outside its folder showed";
+    }));
+    EXPECT_FALSE(requests.has("allowed", "outside.jpg"));
+}
+
+// The runtime's own error panel, with its links, never shows: the movie
+// element says in the program's words that this movie cannot play.
+TEST(MoviePlayer, ACorruptMovieOrMissingRuntimeFilesShowTheProgramsNotice) {
+    QTemporaryDir temporary;
+    const QByteArray corrupt = QFile::encodeName(temporary.filePath("corrupt.swf"));
+    QFile file(QFile::decodeName(corrupt));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray noise(64 * 1024, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    file.write(noise);
+    file.close();
+
+    const QByteArray noWasm = QFile::encodeName(temporary.filePath("no-wasm"));
+    copyProgramFolder(noWasm, [](const QString& name) { return name.endsWith(".wasm"); });
+    const QByteArray noCore = QFile::encodeName(temporary.filePath("no-core"));
+    copyProgramFolder(noCore, [](const QString& name) { return name.startsWith("core.ruffle."); });
+
+    const std::vector<std::tuple<const char*, QByteArray, QByteArray>> cases{
+        {"a corrupt movie", kBuildFolder, corrupt},
+        {"no .wasm files", noWasm, overviewMovieIn(noWasm)},
+        {"no core .js files", noCore, overviewMovieIn(noCore)},
+    };
+    for (const auto& [what, programFolder, movie] : cases) {
+        HostBesideTheProgram host(programFolder);
+        EXPECT_TRUE(showOverview(host, movie, [&, what = what](ScreenWindow& window) {
+            EXPECT_TRUE(waitUntil([&] { return !noticeOn(window).isEmpty(); }, kFirstFrameSeconds)) << what << ": no notice";
+            EXPECT_EQ(noticeOn(window), movieNoticeText(MovieNotice::CannotPlay)) << what;
+        })) << what;
+    }
 }
 
 // The engine's renderer processes descended from this test program: the
 // ones its zygote forked (they keep the zygote's command line). One outlives
 // Return only while a page, view or profile of the player does.
-int rendererProcesses() {
+QList<qint64> rendererProcesses() {
     QMap<qint64, qint64> parentOf;
     QMap<qint64, bool> engine;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -187,39 +358,55 @@ int rendererProcesses() {
         parentOf[pid] = text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
         engine[pid] = cmdline.readAll().contains("--type=zygote");
     }
-    int count = 0;
+    QList<qint64> renderers;
     for (auto it = engine.cbegin(); it != engine.cend(); ++it) {
         if (!it.value() || !engine.value(parentOf.value(it.key()))) continue;
         for (qint64 pid = it.key(); pid > 1; pid = parentOf.value(pid))
             if (pid == QCoreApplication::applicationPid()) {
-                ++count;
+                renderers << it.key();
                 break;
             }
     }
-    return count;
+    return renderers;
 }
 
 TEST(MoviePlayer, ReturnLeavesNoPlayerProcessBehind) {
     HostBesideTheProgram host;
-    const QString movie = QStringLiteral(NORTHWISE_PROGRAM_DIR "/resources/Overview/player/Overview.swf");
     for (int opening = 1; opening <= 2; ++opening) {
-        EXPECT_TRUE(showOverview(host, movie, [&](ScreenWindow& window) {
-            ASSERT_TRUE(waitForColour(window, kSlideGround, 30)) << "opening " << opening << ": no slide within 30 s";
-            EXPECT_EQ(rendererProcesses(), 1) << "opening " << opening;
+        EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), [&](ScreenWindow& window) {
+            ASSERT_TRUE(waitForColour(window, kSlideGround, kFirstFrameSeconds)) << "opening " << opening << ": no slide";
+            EXPECT_EQ(rendererProcesses().size(), 1) << "opening " << opening;
         }));
-        EXPECT_TRUE(QTest::qWaitFor([] { return rendererProcesses() == 0; }, 10000))
-            << "after return " << opening << ", " << rendererProcesses()
+        EXPECT_TRUE(waitUntil([] { return rendererProcesses().isEmpty(); }, 10))
+            << "after return " << opening << ", " << rendererProcesses().size()
             << " renderer process(es) still run: the player's page, view or profile was not deleted";
     }
+}
+
+TEST(MoviePlayer, ACrashedRendererIsSaidAndTheNextOpeningPlays) {
+    HostBesideTheProgram host;
+    EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), [&](ScreenWindow& window) {
+        ASSERT_TRUE(waitForColour(window, kSlideGround, kFirstFrameSeconds)) << "no slide";
+        const QList<qint64> renderers = rendererProcesses();
+        ASSERT_FALSE(renderers.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        for (qint64 pid : renderers) kill(static_cast<pid_t>(pid), SIGKILL);
+        EXPECT_TRUE(waitUntil([&] { return !noticeOn(window).isEmpty(); }, 10)) << "no notice after the renderer died";
+        std::cout << "[ figure   ] notice " << clock.elapsed() << " ms after the renderer was killed\n";
+        EXPECT_EQ(noticeOn(window), movieNoticeText(MovieNotice::Stopped));
+    }));
+    EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), expectPlaysTheOverview)) << "the next opening";
 }
 
 TEST(MoviePlayer, MissingMovieLeavesABlankStageAndReturnWorks) {
     HostBesideTheProgram host;
     QTemporaryDir empty;
-    EXPECT_TRUE(showOverview(host, empty.filePath(QStringLiteral("Overview.swf")), [](ScreenWindow& window) {
+    EXPECT_TRUE(showOverview(host, QFile::encodeName(empty.filePath(QStringLiteral("Overview.swf"))), [](ScreenWindow& window) {
         QTest::qWait(1500);
         const QImage stage = movieImage(window);
         EXPECT_GT(shareNear(stage, Qt::black, 8), 0.95) << "the stage is not blank";
+        EXPECT_EQ(noticeOn(window), QString());
     }));
 }
 

@@ -1,8 +1,11 @@
 // The overview window on the real Qt host, without the player module: it
 // opens modally from the menu's entry, Return and the frame's close both
 // bring the menu back unchanged, the menu takes no mouse or key input
-// meanwhile, and the movie element says the player is not available.
+// meanwhile, the movie element says why the player is not there, and the
+// window opens centred over the menu.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -10,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <set>
 
+#include "host/qt/movie_notice.h"
 #include "host/qt/movie_player_loader.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/simulated_input.h"
@@ -128,20 +133,49 @@ TEST(OverviewOnQt, MenuTakesNoInputWhileTheOverviewIsOpen) {
     EXPECT_EQ(m.host.endRequests, 1) << "Escape did not end the program after the return";
 }
 
-TEST(OverviewOnQt, MissingPlayerShowsANoticeAndReturnStillWorks) {
+// The notice says why, in one line: the module is missing, or the engine
+// would refuse to start as root with its sandbox on (and would end the
+// whole program) unless the sandbox is switched off.
+TEST(OverviewOnQt, WithoutAPlayerANoticeSaysWhyAndReturnStillWorks) {
+    const QByteArray sandboxOff = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    std::vector<std::pair<bool, MovieNotice>> cases{{true, MovieNotice::NotInstalled}};
+    if (geteuid() == 0) cases.emplace_back(false, MovieNotice::RunsAsRoot);
+    for (const auto& [optOut, expected] : cases) {
+        if (optOut)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        else
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        Menu m;
+        ASSERT_TRUE(m.openOverview([&](ScreenWindow& overview) {
+            auto* notice = qobject_cast<QLabel*>(overview.childFor("flaOverview"));
+            ASSERT_NE(notice, nullptr) << "the movie element holds no notice";
+            EXPECT_EQ(notice->text(), movieNoticeText(expected));
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_TRUE(overview.rect().intersects(notice->geometry()));
+            // Return lies over the movie and stays on top of it.
+            QWidget* button = overview.childFor("cmdReturn");
+            EXPECT_EQ(overview.childAt(button->geometry().center()), button);
+            clickReturn(overview);
+        }));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(m.host.endRequests, 0);
+    }
+    if (sandboxOff.isNull())
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    else
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandboxOff);
+}
+
+TEST(OverviewOnQt, OpensCentredOverTheMenu) {
     Menu m;
+    m.window.move(5, 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.window.frameGeometry().topLeft() == QPoint(5, 30); }, 2000));
     ASSERT_TRUE(m.openOverview([&](ScreenWindow& overview) {
-        auto* notice = qobject_cast<QLabel*>(overview.childFor("flaOverview"));
-        ASSERT_NE(notice, nullptr) << "the movie element holds no notice";
-        EXPECT_EQ(notice->text(), "The movie player is not available.");
-        EXPECT_TRUE(notice->isVisible());
-        EXPECT_TRUE(overview.rect().intersects(notice->geometry()));
-        // Return lies over the movie and stays on top of it.
-        QWidget* button = overview.childFor("cmdReturn");
-        EXPECT_EQ(overview.childAt(button->geometry().center()), button);
+        const QPoint offset = overview.frameGeometry().center() - m.window.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << "the overview's centre is off the menu's by " << offset.x() << ", "
+                                               << offset.y();
         clickReturn(overview);
     }));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(OverviewOnQt, OnceShownTheLayoutUsesTheRealFrame) {
@@ -161,13 +195,49 @@ TEST(OverviewOnQt, OnceShownTheLayoutUsesTheRealFrame) {
     }));
 }
 
+// The stored block with one text value replaced; its byte count follows.
+std::vector<std::uint8_t> withText(std::vector<std::uint8_t> block, const std::u16string& from, const std::u16string& to) {
+    const auto utf16 = [](const std::u16string& text) {
+        std::vector<std::uint8_t> bytes;
+        for (char16_t c : text + u'\0') bytes.insert(bytes.end(), {std::uint8_t(c & 0xff), std::uint8_t(c >> 8)});
+        return bytes;
+    };
+    const std::vector<std::uint8_t> old = utf16(from), replacement = utf16(to);
+    const auto at = std::search(block.begin(), block.end(), old.begin(), old.end());
+    EXPECT_NE(at, block.end()) << "no stored text to replace";
+    if (at == block.end()) return block;
+    const auto count = at - 4;
+    const auto size = static_cast<std::uint32_t>(replacement.size());
+    std::copy_n(std::array<std::uint8_t, 4>{std::uint8_t(size), std::uint8_t(size >> 8), 0, 0}.begin(), 4, count);
+    block.insert(block.erase(at, at + static_cast<std::ptrdiff_t>(old.size())), replacement.begin(), replacement.end());
+    return block;
+}
+
 TEST(OverviewOnQt, PlayerGetsTheStoredSettingsInItsOwnTerms) {
-    const Screen frmOverview(overviewScreen(), 12000, 7335);
-    const MoviePlayerSettings settings = moviePlayerSettingsFor(frmOverview.element("flaOverview"));
-    EXPECT_EQ(settings.scale, "showAll");
-    EXPECT_EQ(settings.quality, "high");
-    EXPECT_EQ(settings.wmode, "window");
-    EXPECT_TRUE(settings.allowScriptAccess);
+    const auto stored = overviewPlayerSettingsBlock();
+    const std::vector<std::uint8_t> block(stored.begin(), stored.end());
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> block;
+        MoviePlayerSettings expected;
+    };
+    const std::vector<Case> cases{
+        {"the stored block", block, {"showAll", "high", "window", true}},
+        {"other scale and quality", withText(withText(block, u"ShowAll", u"NoBorder"), u"High", u"AutoLow"),
+         {"noBorder", "autolow", "window", true}},
+        {"another window mode", withText(block, u"Window", u"Transparent"), {"showAll", "high", "transparent", true}},
+        {"script access in capitals", withText(block, u"always", u"ALWAYS"), {"showAll", "high", "window", true}},
+        {"script access refused", withText(block, u"always", u"sameDomain"), {"showAll", "high", "window", false}},
+        {"an unreadable block", std::vector<std::uint8_t>(block.begin(), block.begin() + 100),
+         MoviePlayerSettings{}},
+    };
+    for (const Case& c : cases) {
+        const MoviePlayerSettings settings = moviePlayerSettingsFor(c.block);
+        EXPECT_EQ(settings.scale, c.expected.scale) << c.what;
+        EXPECT_EQ(settings.quality, c.expected.quality) << c.what;
+        EXPECT_EQ(settings.wmode, c.expected.wmode) << c.what;
+        EXPECT_EQ(settings.allowScriptAccess, c.expected.allowScriptAccess) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,47 +1,60 @@
 // The player's request guard, case by case: the page, Ruffle's runtime
-// files and the movie load; the network, the local machine, other files,
-// ".." and links out of the player's folder do not.
+// files, the movie and every regular file in the movie's own folder load;
+// the network, the local machine, other folders, ".." and links out of the
+// allowed folders do not. Paths are bytes: the movie's folder here is named
+// with a Latin-1 byte that is not valid UTF-8.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
+#include "host/qt/player/byte_paths.h"
 #include "host/qt/player/request_guard.h"
 
 namespace northwise {
 namespace {
 
-TEST(RequestGuard, AllowsOnlyThePlayersFilesAndTheMovie) {
-    QTemporaryDir root;
-    const QString player = root.filePath("resources/Overview/player");
-    ASSERT_TRUE(QDir().mkpath(player + "/ruffle"));
-    ASSERT_TRUE(QDir().mkpath(root.filePath("movies")));
-    for (const QString& file : {player + "/player.html", player + "/ruffle/ruffle.js", player + "/ruffle/core.wasm",
-                                player + "/notes.txt", root.filePath("movies/Overview.swf"),
-                                root.filePath("movies/other.swf"), root.filePath("secret.txt")}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
-    }
-    ASSERT_TRUE(QFile::link(root.filePath("secret.txt"), player + "/ruffle/link.js"));
+TEST(RequestGuard, AllowsThePlayersFilesAndTheMoviesFolderOnly) {
+    QTemporaryDir temporary;
+    const QByteArray root = QFile::encodeName(temporary.path());
+    const QByteArray player = root + "/resources/Overview/player";
+    const QByteArray movies = root + "/lat\xe9in";
+    for (const QByteArray& folder : {player + "/ruffle", movies + "/sounds", root + "/lat\xe9in-other"})
+        std::filesystem::create_directories(folder.toStdString());
+    for (const QByteArray& file : {player + "/player.html", player + "/ruffle/ruffle.js", player + "/ruffle/core.wasm",
+                                   player + "/notes.txt", movies + "/Overview.swf", movies + "/video.flv",
+                                   movies + "/sounds/music.mp3", root + "/lat\xe9in-other/clip.swf", root + "/secret.txt"})
+        ASSERT_TRUE(std::ofstream(file.toStdString()).good()) << file.toStdString();
+    std::filesystem::create_symlink((root + "/secret.txt").toStdString(), (player + "/ruffle/link.js").toStdString());
+    std::filesystem::create_symlink((root + "/secret.txt").toStdString(), (movies + "/link.jpg").toStdString());
+    std::filesystem::create_symlink("/dev/zero", (movies + "/zero.mp3").toStdString());
 
-    const RequestGuard guard(player + "/player.html", player + "/ruffle", root.filePath("movies/Overview.swf"));
-    const auto file = [&](const QString& path) { return QUrl::fromLocalFile(path).toString(); };
+    const RequestGuard guard(player + "/player.html", player + "/ruffle", movies + "/Overview.swf");
+    const auto file = [](const QByteArray& path) { return fileUrl(path).toString(QUrl::FullyEncoded); };
     const std::vector<std::pair<QString, bool>> cases{
         {file(player + "/player.html"), true},
         {file(player + "/ruffle/ruffle.js"), true},
         {file(player + "/ruffle/core.wasm"), true},
-        {file(root.filePath("movies/Overview.swf")), true},
+        {file(movies + "/Overview.swf"), true},
+        {file(movies + "/video.flv"), true},         // beside the movie
+        {file(movies + "/sounds/music.mp3"), true},  // in a folder beside it
+        {file(movies + "/sounds/../video.flv"), true},
         {"data:image/png;base64,iVBORw0KGgo=", true},
-        {file(player + "/notes.txt"), false},              // beside the page, not the player's
-        {file(root.filePath("movies/other.swf")), false},  // beside the movie
-        {file(root.filePath("secret.txt")), false},
+        {file(player + "/notes.txt"), false},  // beside the page, not the player's
+        {file(root + "/lat\xe9in-other/clip.swf"), false},  // a folder whose name starts the same
+        {file(root + "/secret.txt"), false},
+        {file(movies + "/../secret.txt"), false},
         {file(player + "/ruffle/../../../../secret.txt"), false},
-        {file(player + "/ruffle/link.js"), false},  // a link leading out
-        {file(player + "/ruffle/missing.js"), false},
+        {file(player + "/ruffle/link.js"), false},  // links leading out
+        {file(movies + "/link.jpg"), false},
+        {file(movies + "/zero.mp3"), false},  // not a regular file
+        {file(movies + "/sounds"), false},
+        {file(movies + "/missing.jpg"), false},
         {file(player + "/ruffle"), false},
         {"file:///etc/hostname", false},
-        {"file://otherhost" + player + "/player.html", false},
+        {"file://otherhost" + file(player + "/player.html").mid(7), false},
         {"http://127.0.0.1:8080/level1.swf", false},
         {"https://www.northwise.example/", false},
         {"ws://localhost:9000/", false},
@@ -50,6 +63,15 @@ TEST(RequestGuard, AllowsOnlyThePlayersFilesAndTheMovie) {
     };
     for (const auto& [url, allowed] : cases)
         EXPECT_EQ(guard.allows(QUrl(url)), allowed) << url.toStdString();
+}
+
+TEST(RequestGuard, FileUrlsKeepEveryByteOfAPath) {
+    for (const QByteArray& path : {QByteArray("/tmp/lat\xe9in/Overview.swf"), QByteArray("/a b/#1?x%41/\xc3\xa9t\xc3\xa9.swf")}) {
+        const QUrl url = fileUrl(path);
+        EXPECT_EQ(localPath(url), path) << url.toString().toStdString();
+        EXPECT_EQ(localPath(QUrl(url.toString(QUrl::FullyEncoded))), path) << "after a trip through the engine's text";
+    }
+    EXPECT_EQ(localPath(QUrl("http://host/tmp/x")), QByteArray());
 }
 
 }  // namespace

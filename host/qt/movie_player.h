@@ -3,6 +3,7 @@
 // overview first opens. Both sides are built from this one header.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -21,7 +22,8 @@ struct MoviePlayerSettings {
 class MoviePlayer : public QWidget {
 public:
     using QWidget::QWidget;
-    virtual void setMovie(const QString& path) = 0;
+    // The path as the file system's bytes: a folder name need not be UTF-8.
+    virtual void setMovie(const QByteArray& path) = 0;
     virtual void play() = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "host/qt/movie_player_loader.h"
 
-#include <QFile>
-#include <QLabel>
-#include <QLibrary>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <QByteArray>
 
 #include "host/host_platform.h"
+#include "host/qt/movie_notice.h"
 #include "host/qt/screen_window.h"
 #include "screens/player_settings.h"
 
@@ -23,11 +25,19 @@ QString playerWord(std::string_view stored) {
     return word;
 }
 
+// The web engine ends the whole program when it starts as root with its
+// sandbox on, so it is never started then.
+bool engineWouldRefuseToStart() {
+    if (geteuid() != 0) return false;
+    return !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") &&
+           !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QStringLiteral("--no-sandbox"));
+}
+
 }  // namespace
 
-MoviePlayerSettings moviePlayerSettingsFor(const Element& movie) {
+MoviePlayerSettings moviePlayerSettingsFor(std::span<const std::uint8_t> storedBlock) {
     MoviePlayerSettings settings;
-    const PlayerSettingsResult decoded = decodePlayerSettings(movie.definition().playerSettings);
+    const PlayerSettingsResult decoded = decodePlayerSettings(storedBlock);
     // The stored block is constant and tested; were it ever unreadable, the
     // player's own defaults are the same settings.
     const auto* stored = std::get_if<PlayerSettings>(&decoded);
@@ -41,12 +51,14 @@ MoviePlayerSettings moviePlayerSettingsFor(const Element& movie) {
 
 MoviePlayerLoader::~MoviePlayerLoader() = default;
 
+// The module is opened by the folder's bytes: a folder name that is not
+// valid UTF-8 would not survive the trip through a QString.
 CreateMoviePlayerFunction MoviePlayerLoader::createFunction() {
     if (!triedModule_) {
         triedModule_ = true;
-        QLibrary module(QFile::decodeName(QByteArray::fromStdString(host_.programFolder())) +
-                        QStringLiteral("/libnorthwise-player.so"));
-        create_ = reinterpret_cast<CreateMoviePlayerFunction>(module.resolve("northwise_create_movie_player"));
+        const std::string module = host_.programFolder() + "/libnorthwise-player.so";
+        if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL))
+            create_ = reinterpret_cast<CreateMoviePlayerFunction>(dlsym(handle, "northwise_create_movie_player"));
     }
     return create_;
 }
@@ -59,25 +71,25 @@ MoviePlayer* MoviePlayerLoader::playerFor(ScreenWindow& window, Element& movie) 
         return nullptr;
     }
     MoviePlayer* player = nullptr;
-    if (CreateMoviePlayerFunction create = createFunction())
-        player = create(&window, moviePlayerSettingsFor(movie),
-                        [this](const QString& url) { host_.OpenWithShell(url.toStdString()); });
-    QWidget* widget = player;
-    if (player) {
-        players_.emplace_back(player);
-    } else {
-        auto* notice = new QLabel(QStringLiteral("The movie player is not available."), &window);
-        notice->setAlignment(Qt::AlignCenter);
-        notice->setAutoFillBackground(true);
-        widget = notice;
+    MovieNotice notice = MovieNotice::RunsAsRoot;
+    if (!engineWouldRefuseToStart()) {
+        notice = MovieNotice::NotInstalled;
+        if (CreateMoviePlayerFunction create = createFunction())
+            player = create(&window, moviePlayerSettingsFor(movie.definition().playerSettings),
+                            [this](const QString& url) { host_.OpenWithShell(url.toStdString()); });
     }
+    QWidget* widget = player;
+    if (player)
+        players_.emplace_back(player);
+    else
+        widget = makeMovieNotice(notice, &window);
     window.setChildFor(movie.name(), widget);
     widget->show();
     return player;
 }
 
 void MoviePlayerLoader::setMovie(ScreenWindow& window, Element& movie, const std::string& path) {
-    if (MoviePlayer* player = playerFor(window, movie)) player->setMovie(QString::fromStdString(path));
+    if (MoviePlayer* player = playerFor(window, movie)) player->setMovie(QByteArray::fromStdString(path));
 }
 
 void MoviePlayerLoader::play(ScreenWindow& window, Element& movie) {

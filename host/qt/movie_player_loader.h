@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QPointer>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,9 @@ namespace northwise {
 class HostPlatform;
 class ScreenWindow;
 
-// The movie element's stored settings in the player's terms.
-MoviePlayerSettings moviePlayerSettingsFor(const Element& movie);
+// The movie element's stored settings block in the player's terms; the
+// player's defaults where the block is unreadable.
+MoviePlayerSettings moviePlayerSettingsFor(std::span<const std::uint8_t> storedBlock);
 
 class MoviePlayerLoader {
 public:

@@ -41,7 +41,14 @@ void QtHost::showWindow(Screen& screen, ShowMode mode) {
     window->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     window->setModalLoop(&loop);
-    window->showFromScreen();
+    // Over the window it was opened from: the first shown one, the menu.
+    const QWidget* opener = nullptr;
+    for (const QPointer<ScreenWindow>& other : windows_)
+        if (other && other != window && other->isVisible()) {
+            opener = other;
+            break;
+        }
+    window->showFromScreen(opener);
     loop.exec();
     // Unloaded by now: drop the window and its player at once rather than
     // waiting for the outer loop.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -170,7 +171,7 @@ QSize ScreenWindow::clientDeviceSize() const {
             pixels.toPixelsY(static_cast<float>(client.height) * adaptation)};
 }
 
-void ScreenWindow::showFromScreen() {
+void ScreenWindow::showFromScreen(const QWidget* centredOver) {
     const QSize device = clientDeviceSize();
     const double ratio = density_.devicePixelRatio;
     const QSize logical(logicalCover(device.width(), ratio), logicalCover(device.height(), ratio));
@@ -178,11 +179,28 @@ void ScreenWindow::showFromScreen() {
         setFixedSize(logical);
     else
         resize(logical);
+    if (centredOver) centreOver(*centredOver);
     show();
     raise();
     activateWindow();
     if (QWidget* button = firstPushButton()) button->setFocus(Qt::ActiveWindowFocusReason);
     takeRealFrame();
+}
+
+// Before the first showing the frame is not known yet: the other window's,
+// drawn by the same window manager, stands in for it. Kept on its screen.
+void ScreenWindow::centreOver(const QWidget& other) {
+    const QRect around = other.frameGeometry();
+    const QSize frame = around.size() - other.size();
+    const QSize outer = size() + frame;
+    QRect placed(QPoint(), outer);
+    placed.moveCenter(around.center());
+    if (const QScreen* screen = other.screen()) {
+        const QRect available = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
+        placed.moveTop(std::clamp(placed.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+    }
+    move(placed.topLeft());
 }
 
 // The window manager frames the window only once it is shown, so the outer

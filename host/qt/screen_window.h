@@ -42,8 +42,9 @@ public:
 
     void runLoad();
     // Sizes the client area to exactly the adapted layout and shows the
-    // window.
-    void showFromScreen();
+    // window: centred over another window when one is given, else where the
+    // window manager puts it.
+    void showFromScreen(const QWidget* centredOver = nullptr);
     // The client area the adapted layout fills, in device pixels.
     QSize clientDeviceSize() const;
 
@@ -104,6 +105,7 @@ private:
     QSize frameSize() const;
     void syncOuterSizeToScreen();
     void takeRealFrame();
+    void centreOver(const QWidget& other);
 
     DisplayDensity density_;
     WindowHandlers& handlers_;

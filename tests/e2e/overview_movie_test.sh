@@ -1,7 +1,9 @@
-# The real program and the overview movie: the program does not link the
-# web engine and does not load the player before the overview opens; the
-# overview entry opens a second window in which the movie plays; Return
-# closes it and the menu still answers (Escape ends it).
+# The real program and the overview movie: as root without the sandbox
+# opt-out, the overview shows a notice instead of the engine ending the
+# program; the program does not link the web engine and does not load the
+# player before the overview opens; the overview entry opens a second
+# window, centred over the menu, in which the movie plays; Return closes it
+# and the menu still answers (Escape ends it).
 # Usage: overview_movie_test.sh PATH/TO/northwise
 source "$(dirname "$0")/e2e_lib.sh"
 program=$1
@@ -11,16 +13,43 @@ if ldd "$program" | grep -qi webengine; then nw_fail "the program links the web 
 maps_have() { grep -q "$1" "/proc/$NW_PID/maps"; }
 maps_lack() { ! maps_have "$1"; }
 
+overview_window() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
+overview_open() { [ -n "$(overview_window)" ]; }
+overview_closed() { ! overview_open; }
+# Return sits at the top, right of the centre: Left (W - 1600) / 2 twips.
+click_return() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH / 2 + 23)) $((Y + 12)) click 1
+    nw_wait_until 10 "the overview to close after Return" overview_closed
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    nw_start -u QTWEBENGINE_DISABLE_SANDBOX "$program"
+    nw_click Imagelbloverview
+    nw_wait_until 20 "the overview window as root without the opt-out" overview_open
+    nw_holds 1 "the program ended on opening the overview as root without the sandbox opt-out" nw_running
+    maps_have libQt6WebEngineCore && nw_fail "the web engine was loaded as root with its sandbox on"
+    # The notice's light letters on the black stage.
+    import -window "$(overview_window)" "$NW_TMP/notice.png"
+    lit=$(convert "$NW_TMP/notice.png" -threshold 60% -format '%[fx:mean]' info:)
+    [ "$(awk -v s="$lit" 'BEGIN{print (s > 0.001)}')" = 1 ] || nw_fail "no notice on the stage ($lit lit)"
+    click_return "$(overview_window)"
+    nw_expect_running "after Return from the notice"
+    nw_key Escape
+    nw_expect_exit 0 "Escape after the notice"
+fi
+
 nw_start "$program"
 nw_holds 0.5 "the player module is loaded before the overview was opened" maps_lack libnorthwise-player
 maps_lack libQt6WebEngineCore || nw_fail "the web engine is loaded before the overview was opened"
 
 nw_click Imagelbloverview
-overview_window() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
-overview_open() { [ -n "$(overview_window)" ]; }
 nw_wait_until 20 "the overview window" overview_open
 overview=$(overview_window)
 maps_have libnorthwise-player || nw_fail "the overview opened without the player module"
+eval "$(xdotool getwindowgeometry --shell "$overview")"
+off_x=$(( (X + WIDTH / 2) - (NW_WIN_X + NW_WIN_W / 2) )) off_y=$(( (Y + HEIGHT / 2) - (NW_WIN_Y + NW_WIN_H / 2) ))
+[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] || nw_fail "the overview's centre is off the menu's by $off_x, $off_y"
 
 # The slides' light-blue ground (#e3eff9) covers much of the stage once
 # the movie plays.
@@ -29,18 +58,16 @@ ground_share() {
     convert "$NW_TMP/$1.png" -fuzz 8% -fill white -opaque '#e3eff9' -fill black +opaque white -format '%[fx:mean]' info:
 }
 movie_started() { [ "$(ground_share first | awk '{print ($1 > 0.2)}')" = 1 ]; }
-nw_wait_until 30 "the movie's first slide" movie_started
+# A loaded machine needs a minute and more to compile the player's runtime.
+nw_wait_until 150 "the movie's first slide" movie_started
 # Plays: more than 500 pixels change while the slides' ground stays.
 movie_moved() {
     [ "$(ground_share second | awk '{print ($1 > 0.2)}')" = 1 ] &&
         awk -v d="$(nw_pixel_difference "$NW_TMP/first.png" "$NW_TMP/second.png")" 'BEGIN { exit !(d + 0 > 500) }'
 }
-nw_wait_until 10 "the movie to move on its slides' ground" movie_moved
+nw_wait_until 60 "the movie to move on its slides' ground" movie_moved
 
-# Return sits at the top, right of the centre: Left (W - 1600) / 2 twips.
-eval "$(xdotool getwindowgeometry --shell "$overview")"
-xdotool mousemove $((X + WIDTH / 2 + 23)) $((Y + 12)) click 1
-nw_wait_until 10 "the overview to close after Return" bash -c "! xdotool search --onlyvisible --pid $NW_PID --name '^Northwise\$' | grep -vxq '$NW_WINDOW'"
+click_return "$overview"
 nw_expect_running "after Return"
 nw_key Escape
 nw_expect_exit 0 "Escape after the overview"

@@ -12,10 +12,16 @@
 //       block; its first frame asks for URL_BLANK in a new window ("_blank") and
 //       loads URL_LOAD1 and URL_LOAD2 into levels 1 and 2; then it loops from
 //       the second frame, so each request is made once.
+//   northwise-make-movie flood OUT.swf URL...
+//       The same stage; every frame asks for each URL in a new window.
+//   northwise-make-movie sidefiles FOLDER
+//       A movie that loads a picture, a sub-movie, music and video beside it
+//       and a picture from outside its folder (see side_files_movie.h).
 
 #include "overview_movie.h"
 #include "overview_slides.h"
 #include "probe_movie.h"
+#include "side_files_movie.h"
 #include "slide_style.h"
 
 #include <QGuiApplication>
@@ -25,13 +31,16 @@
 #include <exception>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 int usage()
 {
     std::fputs("usage: northwise-make-movie overview OUT.swf\n"
-               "       northwise-make-movie probe OUT.swf URL_BLANK URL_LOAD1 URL_LOAD2\n",
+               "       northwise-make-movie probe OUT.swf URL_BLANK URL_LOAD1 URL_LOAD2\n"
+               "       northwise-make-movie flood OUT.swf URL...\n"
+               "       northwise-make-movie sidefiles FOLDER\n",
                stderr);
     return 2;
 }
@@ -70,6 +79,10 @@ int main(int argc, char** argv)
             return makeOverview(argc, argv, out);
         if (mode == "probe" && argc == 6)
             return save(out, probe::makeMovie(argv[3], argv[4], argv[5])) ? 0 : 1;
+        if (mode == "flood" && argc >= 4)
+            return save(out, probe::makeFloodMovie(std::vector<std::string>(argv + 3, argv + argc))) ? 0 : 1;
+        if (mode == "sidefiles" && argc == 3)
+            return sidefiles::writeMovieAndFiles(out) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "northwise-make-movie: %s\n", e.what());
         return 1;

@@ -1,4 +1,4 @@
-// The sandbox test movie; see probe_movie.h.
+// The sandbox test movies; see probe_movie.h.
 
 #include "probe_movie.h"
 
@@ -15,7 +15,7 @@ constexpr std::uint16_t BlockDepth = 1;
 
 }  // namespace
 
-swf::Bytes makeMovie(const std::string& blankUrl, const std::string& levelOneUrl, const std::string& levelTwoUrl)
+swf::Bytes makeLoopingMovie(const std::vector<swf::Bytes>& firstFrame, const std::vector<swf::Bytes>& everyFrame)
 {
     using swf::twips;
     swf::Writer movie(8, swf::Rect{0, twips(Width), 0, twips(Height)}, 24);
@@ -33,18 +33,35 @@ swf::Bytes makeMovie(const std::string& blankUrl, const std::string& levelOneUrl
             movie.placeObject(BlockDepth, BlockId, at, shift);
         else
             movie.moveObject(BlockDepth, at, shift);
-        if (f == 0) {
-            // As loadMovieNum and getURL compile: a target of _levelN loads a movie there.
-            movie.doAction({swf::action::getUrl(blankUrl, "_blank"), swf::action::getUrl(levelOneUrl, "_level1"),
-                            swf::action::getUrl(levelTwoUrl, "_level2")});
-        }
+        std::vector<swf::Bytes> actions = everyFrame;
+        if (f == 0)
+            actions.insert(actions.end(), firstFrame.begin(), firstFrame.end());
         if (f == LoopFrames - 1) {
-            // Loop to the second frame, so the requests go out only once.
-            movie.doAction({swf::action::gotoFrame(1), swf::action::play()});
+            // Loop to the second frame, so the first frame's requests go out only once.
+            actions.push_back(swf::action::gotoFrame(1));
+            actions.push_back(swf::action::play());
         }
+        if (!actions.empty())
+            movie.doAction(actions);
         movie.showFrame();
     }
     return movie.finish(swf::Compression::None);
+}
+
+swf::Bytes makeMovie(const std::string& blankUrl, const std::string& levelOneUrl, const std::string& levelTwoUrl)
+{
+    // As loadMovieNum and getURL compile: a target of _levelN loads a movie there.
+    return makeLoopingMovie({swf::action::getUrl(blankUrl, "_blank"), swf::action::getUrl(levelOneUrl, "_level1"),
+                             swf::action::getUrl(levelTwoUrl, "_level2")},
+                            {});
+}
+
+swf::Bytes makeFloodMovie(const std::vector<std::string>& urls)
+{
+    std::vector<swf::Bytes> requests;
+    for (const std::string& url : urls)
+        requests.push_back(swf::action::getUrl(url, "_blank"));
+    return makeLoopingMovie({}, requests);
 }
 
 }  // namespace probe

@@ -4,12 +4,11 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QOpenGLContext>
 #include <exception>
 
 #include "host/qt/movie_player.h"
+#include "host/qt/player/byte_paths.h"
 #include "host/qt/player/web_movie_player.h"
 
 // Qt's own hook for the context every OpenGL user shares; exported by
@@ -31,21 +30,21 @@ void provideSharedContext() {
     qt_gl_set_global_share_context(context);
 }
 
-// The module's own folder: the program's folder, where the build puts the
-// player's page and runtime files too.
-QString moduleFolder() {
+// The module's own folder as bytes: the program's folder, where the build
+// puts the player's page and runtime files too.
+QByteArray moduleFolder() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&northwise_create_movie_player), &info) == 0 || !info.dli_fname) return {};
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    return northwise::folderOf(northwise::canonicalPath(info.dli_fname));
 }
 
 }  // namespace
 
 extern "C" Q_DECL_EXPORT northwise::MoviePlayer* northwise_create_movie_player(
     QWidget* parent, const northwise::MoviePlayerSettings& settings, const northwise::OpenLinkFunction& openLink) {
-    const QString playerFolder = moduleFolder() + QStringLiteral("/resources/Overview/player");
-    northwise::PlayerFiles files{playerFolder + QStringLiteral("/player.html"), playerFolder + QStringLiteral("/ruffle")};
-    if (!QFileInfo(files.page).isFile() || !QFileInfo(files.runtimeFolder + QStringLiteral("/ruffle.js")).isFile())
+    const QByteArray playerFolder = moduleFolder() + "/resources/Overview/player";
+    northwise::PlayerFiles files{playerFolder + "/player.html", playerFolder + "/ruffle"};
+    if (!northwise::isRegularFile(files.page) || !northwise::isRegularFile(files.runtimeFolder + "/ruffle.js"))
         return nullptr;
     try {
         provideSharedContext();

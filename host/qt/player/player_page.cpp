@@ -4,9 +4,19 @@
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
 
+#include "host/qt/player/byte_paths.h"
+
 namespace northwise {
 
 Q_LOGGING_CATEGORY(playerPage, "northwise.player.page", QtWarningMsg)
+
+namespace {
+
+// How long after a click or key press the movie's answer may come: a button
+// acts on release, and a loaded engine takes its time to deliver it.
+constexpr qint64 kGestureLifetimeMs = 5000;
+
+}  // namespace
 
 PlayerPage::PlayerPage(QWebEngineProfile* profile, const QUrl& pageUrl, OpenLinkFunction openLink, QObject* parent)
     : QWebEnginePage(profile, parent), pageUrl_(pageUrl), openLink_(std::move(openLink)) {
@@ -24,19 +34,33 @@ PlayerPage::PlayerPage(QWebEngineProfile* profile, const QUrl& pageUrl, OpenLink
 
 bool PlayerPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
     if (!isMainFrame) return false;
-    if (url.adjusted(QUrl::RemoveFragment) == pageUrl_) return true;
+    if (url.scheme() == QLatin1String("file") && localPath(url) == localPath(pageUrl_)) return true;
     // Anything else is the movie leaving its page: the page stays, the link
     // goes to the desktop if it is one.
     handToDesktop(url);
     return false;
 }
 
+void PlayerPage::allowOneLink() {
+    linkAllowed_ = true;
+    sinceGesture_.start();
+}
+
+// A movie can ask for links on every frame; only the user's own gestures let
+// them through, so a movie cannot fill the desktop with windows.
 void PlayerPage::handToDesktop(const QUrl& url) {
     const QString scheme = url.scheme();
-    const bool link = scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                      scheme == QLatin1String("mailto");
-    qCDebug(playerPage) << (link ? "to the desktop:" : "refused:") << url;
-    if (link && openLink_) openLink_(url.toString(QUrl::FullyEncoded));
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) {
+        qCDebug(playerPage) << "refused, not a web or mail link:" << url;
+        return;
+    }
+    if (!linkAllowed_ || sinceGesture_.hasExpired(kGestureLifetimeMs)) {
+        qCDebug(playerPage) << "refused, no click or key press asked for it:" << url;
+        return;
+    }
+    linkAllowed_ = false;
+    qCDebug(playerPage) << "to the desktop:" << url;
+    if (openLink_) openLink_(url.toString(QUrl::FullyEncoded));
 }
 
 QWebEnginePage* PlayerPage::createWindow(WebWindowType) { return nullptr; }

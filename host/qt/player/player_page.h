@@ -1,9 +1,11 @@
-// The player's web page: keeps the movie in its own page. Links the movie
-// opens (http, https, mailto, in a new window or in place) go to the
-// desktop; every other navigation, new window, dialog, permission and
-// full-screen request is refused.
+// The player's web page: keeps the movie in its own page. A link the movie
+// opens (http, https, mailto, in a new window or in place) goes to the
+// desktop only in answer to the user's click or key press, one per gesture;
+// every other navigation, new window, dialog, permission and full-screen
+// request is refused.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -14,6 +16,10 @@ namespace northwise {
 class PlayerPage : public QWebEnginePage {
 public:
     PlayerPage(QWebEngineProfile* profile, const QUrl& pageUrl, OpenLinkFunction openLink, QObject* parent = nullptr);
+
+    // The user clicked or pressed a key inside the movie: the next link the
+    // movie opens soon after may reach the desktop.
+    void allowOneLink();
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -30,6 +36,8 @@ private:
 
     QUrl pageUrl_;
     OpenLinkFunction openLink_;
+    bool linkAllowed_ = false;
+    QElapsedTimer sinceGesture_;
 };
 
 }  // namespace northwise

@@ -1,17 +1,20 @@
 #include "host/qt/player/request_guard.h"
 
-#include <QFileInfo>
 #include <QLoggingCategory>
+
+#include "host/qt/player/byte_paths.h"
 
 namespace northwise {
 
 Q_LOGGING_CATEGORY(playerRequests, "northwise.player.requests", QtWarningMsg)
 
-RequestGuard::RequestGuard(const QString& page, const QString& runtimeFolder, const QString& movie, QObject* parent)
+RequestGuard::RequestGuard(const QByteArray& page, const QByteArray& runtimeFolder, const QByteArray& movie,
+                           QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent),
-      page_(QFileInfo(page).canonicalFilePath()),
-      runtimeFolder_(QFileInfo(runtimeFolder).canonicalFilePath()),
-      movie_(QFileInfo(movie).canonicalFilePath()) {}
+      page_(canonicalPath(page)),
+      runtimeFolder_(canonicalPath(runtimeFolder)),
+      movie_(canonicalPath(movie)),
+      movieFolder_(canonicalPath(folderOf(movie))) {}
 
 void RequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {
     const bool allowed = allows(info.requestUrl());
@@ -22,13 +25,11 @@ void RequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info) {
 bool RequestGuard::allows(const QUrl& url) const {
     // Content the page already holds in memory; it reaches nothing outside.
     if (url.scheme() == QLatin1String("data") || url.scheme() == QLatin1String("blob")) return true;
-    if (url.scheme() != QLatin1String("file") || !url.host().isEmpty()) return false;
-    // Canonical paths: no "..", no link leads out of the allowed files, and
-    // a file that does not exist is refused outright.
-    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    if (path.isEmpty()) return false;
-    if (path == page_ || path == movie_) return true;
-    return !runtimeFolder_.isEmpty() && path.startsWith(runtimeFolder_ + QLatin1Char('/'));
+    // Canonical paths: no "..", no link leads out of the allowed folders,
+    // and only files that exist, never folders or devices.
+    const QByteArray path = canonicalPath(localPath(url));
+    if (!isRegularFile(path)) return false;
+    return path == page_ || path == movie_ || liesUnder(path, runtimeFolder_) || liesUnder(path, movieFolder_);
 }
 
 }  // namespace northwise

@@ -1,10 +1,11 @@
-// The player's sandbox: every request the web view makes passes here, and
-// only the player's page, its Ruffle runtime files and the movie itself may
-// load. The network, the local machine's servers and every other file are
-// refused.
+// The player's sandbox: every request the web view makes passes here. The
+// player's page, its Ruffle runtime files, and the movie with any regular
+// file in the movie's own folder (the video, music, pictures and sub-movies
+// it loads by relative name) may load; the network, the local machine's
+// servers and every other file are refused.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <QUrl>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -12,17 +13,19 @@ namespace northwise {
 
 class RequestGuard : public QWebEngineUrlRequestInterceptor {
 public:
-    // page: the player page; runtimeFolder: Ruffle's files; movie: the one
-    // movie file. Symbolic links are resolved before comparing.
-    RequestGuard(const QString& page, const QString& runtimeFolder, const QString& movie, QObject* parent = nullptr);
+    // page: the player page; runtimeFolder: Ruffle's files; movie: the movie
+    // file. Paths as bytes; links are resolved before comparing.
+    RequestGuard(const QByteArray& page, const QByteArray& runtimeFolder, const QByteArray& movie,
+                 QObject* parent = nullptr);
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
     bool allows(const QUrl& url) const;
 
 private:
-    QString page_;
-    QString runtimeFolder_;
-    QString movie_;
+    QByteArray page_;
+    QByteArray runtimeFolder_;
+    QByteArray movie_;
+    QByteArray movieFolder_;
 };
 
 }  // namespace northwise

@@ -1,9 +1,12 @@
 #include "host/qt/player/web_movie_player.h"
 
-#include <QFileInfo>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
@@ -12,10 +15,19 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "host/qt/player/byte_paths.h"
 #include "host/qt/player/player_page.h"
 #include "host/qt/player/request_guard.h"
 
 namespace northwise {
+
+namespace {
+
+// The title player.html sets when the movie or the runtime fails, in place
+// of the runtime's own error panel.
+const QString kFailedTitle = QStringLiteral("northwise:failed");
+
+}  // namespace
 
 WebMoviePlayer::WebMoviePlayer(QWidget* parent, PlayerFiles files, MoviePlayerSettings settings,
                                OpenLinkFunction openLink)
@@ -28,6 +40,9 @@ WebMoviePlayer::WebMoviePlayer(QWidget* parent, PlayerFiles files, MoviePlayerSe
     setPalette(stage);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The web view's input goes to widgets the engine makes and remakes; the
+    // application sees all of it first.
+    qApp->installEventFilter(this);
 }
 
 WebMoviePlayer::~WebMoviePlayer() { release(); }
@@ -44,7 +59,21 @@ void WebMoviePlayer::release() {
     guard_ = nullptr;
 }
 
+// A click or key press inside the movie lets the movie hand one link to the
+// desktop.
+bool WebMoviePlayer::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress) return false;
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (page_ && view_ && widget && (widget == view_ || view_->isAncestorOf(widget))) page_->allowOneLink();
+    return false;
+}
+
 QString WebMoviePlayer::startScript() const {
+    // Absolute, in the same folder the request guard opens to the movie.
+    const QByteArray movieFolder = canonicalPath(folderOf(movie_)) + '/';
+    const QByteArray movieName = movie_.mid(movie_.lastIndexOf('/') + 1);
     const QJsonObject config{
         {QStringLiteral("scale"), settings_.scale},
         {QStringLiteral("quality"), settings_.quality},
@@ -61,22 +90,23 @@ QString WebMoviePlayer::startScript() const {
         {QStringLiteral("showSwfDownload"), false},
         {QStringLiteral("allowFullscreen"), false},
         {QStringLiteral("logLevel"), QStringLiteral("error")},
+        // Relative names the movie loads are looked up beside it.
+        {QStringLiteral("base"), fileUrl(movieFolder).toString(QUrl::FullyEncoded)},
     };
-    const QByteArray movieUrl = QJsonDocument(QJsonObject{
-        {QStringLiteral("url"), QUrl::fromLocalFile(QFileInfo(movie_).absoluteFilePath()).toString(QUrl::FullyEncoded)},
-    }).toJson(QJsonDocument::Compact);
+    const QJsonObject movie{{QStringLiteral("url"), fileUrl(movieFolder + movieName).toString(QUrl::FullyEncoded)}};
     return QStringLiteral("window.RufflePlayer = {config: %1}; window.northwiseMovie = %2.url;")
-        .arg(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)), QString::fromUtf8(movieUrl));
+        .arg(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)),
+             QString::fromUtf8(QJsonDocument(movie).toJson(QJsonDocument::Compact)));
 }
 
 void WebMoviePlayer::play() {
     if (view_) return;
     // Without a movie Ruffle would show an error panel with links to its own
     // site: the stage stays blank instead.
-    const QFileInfo movie(movie_);
-    if (movie_.isEmpty() || !movie.isFile() || !movie.isReadable()) return;
+    const QByteArray movie = canonicalPath(movie_);
+    if (!isRegularFile(movie) || access(movie.constData(), R_OK) != 0) return;
 
-    guard_ = new RequestGuard(files_.page, files_.runtimeFolder, movie.absoluteFilePath());
+    guard_ = new RequestGuard(files_.page, files_.runtimeFolder, movie_);
     profile_ = new QWebEngineProfile();  // no storage name: off the record
     profile_->setUrlRequestInterceptor(guard_);
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
@@ -95,7 +125,7 @@ void WebMoviePlayer::play() {
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
 
-    const QUrl pageUrl = QUrl::fromLocalFile(QFileInfo(files_.page).absoluteFilePath());
+    const QUrl pageUrl = fileUrl(files_.page);
     page_ = new PlayerPage(profile_, pageUrl, openLink_);
     page_->setBackgroundColor(Qt::black);
 
@@ -107,13 +137,18 @@ void WebMoviePlayer::play() {
     start.setSourceCode(startScript());
     page_->scripts().insert(start);
 
+    // Each failure is taken up once the engine's signal has returned: the
+    // page that sent it is deleted in the course.
     QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (!ok) QTimer::singleShot(0, this, [this] { showNotAvailable(); });
+        if (!ok) QTimer::singleShot(0, this, [this] { fail(MovieNotice::CannotPlay); });
+    });
+    QObject::connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+        if (title == kFailedTitle) QTimer::singleShot(0, this, [this] { fail(MovieNotice::CannotPlay); });
     });
     QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this,
                      [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                          if (status != QWebEnginePage::NormalTerminationStatus)
-                             QTimer::singleShot(0, this, [this] { showNotAvailable(); });
+                             QTimer::singleShot(0, this, [this] { fail(MovieNotice::Stopped); });
                      });
 
     view_ = new QWebEngineView(this);
@@ -123,16 +158,13 @@ void WebMoviePlayer::play() {
     page_->load(pageUrl);
 }
 
-// The engine could not show the page (it failed to start or its renderer
-// died): the same plain notice as when the player is missing altogether.
-void WebMoviePlayer::showNotAvailable() {
+// The engine could not show the movie (the movie or the runtime failed, the
+// engine did not start or its renderer died): the engine goes, the notice
+// takes its place.
+void WebMoviePlayer::fail(MovieNotice notice) {
     if (!view_) return;
     release();
-    auto* notice = new QLabel(QStringLiteral("The movie player is not available."), this);
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setAutoFillBackground(true);
-    notice->setPalette(QWidget::parentWidget() ? QWidget::parentWidget()->palette() : QPalette());
-    layout()->addWidget(notice);
+    layout()->addWidget(makeMovieNotice(notice, this));
 }
 
 }  // namespace northwise
