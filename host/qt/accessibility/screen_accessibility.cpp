@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 #include <algorithm>
+#include <unordered_set>
 
 #include "host/keyboard_focus.h"
 #include "host/qt/screen_window.h"
@@ -130,11 +131,19 @@ private:
     ScreenAccessibility& elements_;
 };
 
+// The menu's windows that offer their pictures. The factory is asked about
+// every object of the program, the web engine's among them, which are built
+// without type information, so it recognises its windows by address instead
+// of casting whatever it is given.
+std::unordered_set<const QObject*>& offeringWindows() {
+    static std::unordered_set<const QObject*> windows;
+    return windows;
+}
+
 QAccessibleInterface* screenWindowFactory(const QString&, QObject* object) {
-    // Null while the window is being destroyed: its own part is gone then.
-    auto* window = dynamic_cast<ScreenWindow*>(object);
-    if (!window || !window->accessibility()) return nullptr;
-    return window->accessibility()->makeWindowInterface();
+    if (!offeringWindows().contains(object)) return nullptr;
+    ScreenAccessibility* elements = static_cast<ScreenWindow*>(object)->accessibility();
+    return elements ? elements->makeWindowInterface() : nullptr;
 }
 
 }  // namespace
@@ -145,12 +154,14 @@ ScreenAccessibility::ScreenAccessibility(ScreenWindow& window) : window_(window)
         const ElementAccess access = window.handlers().access(screen, *element);
         offered_.push_back({element, access, 0, screen.isShown(*element)});
     }
+    offeringWindows().insert(&window);
 }
 
 ScreenAccessibility::~ScreenAccessibility() {
     for (const Offered& offered : offered_)
         if (offered.id) QAccessible::deleteAccessibleInterface(offered.id);
     if (canvasMade_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&window_)));
+    offeringWindows().erase(&window_);
 }
 
 void ScreenAccessibility::installFactory() {
