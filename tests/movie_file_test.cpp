@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -277,6 +278,7 @@ QByteArray makeProbe()
 struct MovieCase {
     const char* name;
     std::function<QByteArray()> load;
+    int stageWidth, stageHeight;  // pixels
 };
 
 void PrintTo(const MovieCase& c, std::ostream* os) { *os << c.name; }
@@ -296,8 +298,8 @@ TEST_P(MovieStructure, HeaderTagsAndDisplayListAreConsistent)
     EXPECT_TRUE(movie.endIsLastByte) << GetParam().name << ": bytes follow the End tag";
     EXPECT_EQ(movie.stage.xMin, 0);
     EXPECT_EQ(movie.stage.yMin, 0);
-    EXPECT_EQ(movie.stage.xMax, 16000) << GetParam().name << ": stage is not 800 px wide";
-    EXPECT_EQ(movie.stage.yMax, 12000) << GetParam().name << ": stage is not 600 px high";
+    EXPECT_EQ(movie.stage.xMax, GetParam().stageWidth * 20) << GetParam().name << ": stage width";
+    EXPECT_EQ(movie.stage.yMax, GetParam().stageHeight * 20) << GetParam().name << ": stage height";
     EXPECT_DOUBLE_EQ(movie.framesPerSecond, 24.0) << GetParam().name;
 
     std::set<int> bitmaps, characters;
@@ -373,8 +375,9 @@ TEST_P(MovieStructure, HeaderTagsAndDisplayListAreConsistent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Movies, MovieStructure,
-                         testing::Values(MovieCase{"Overview.swf", [] { return readFile(QStringLiteral(NORTHWISE_MOVIE)); }},
-                                         MovieCase{"probe movie", makeProbe}),
+                         testing::Values(MovieCase{"Overview.swf",
+                                                   [] { return readFile(QStringLiteral(NORTHWISE_MOVIE)); }, 772, 440},
+                                         MovieCase{"probe movie", makeProbe, 800, 600}),
                          [](const testing::TestParamInfo<MovieCase>& info) {
                              return std::string(info.param.name[0] == 'O' ? "Overview" : "Probe");
                          });
@@ -396,7 +399,7 @@ TEST(OverviewMovie, PlaysHalfAMinuteOfFadingMovingSlides)
         if (tag.code == TagDefineBitsJPEG2) {
             in.u16();
             const QImage picture = QImage::fromData(tag.body.mid(2));
-            if (picture.size() == QSize(800, 600))
+            if (picture.size() == QSize(movie.stage.xMax / 20, movie.stage.yMax / 20))
                 ++slides;
         } else if (tag.code == TagPlaceObject2) {
             const std::uint32_t flags = in.u8();
@@ -418,6 +421,38 @@ TEST(OverviewMovie, PlaysHalfAMinuteOfFadingMovingSlides)
     for (const auto& [depth, positions] : positionsByDepth)
         moving += positions.size() > 10 ? 1 : 0;
     EXPECT_GE(moving, 2) << "fewer than two objects move";
+}
+
+// The player scales the stage to fit the movie element whole ("ShowAll") and
+// shows the margins it leaves. The element lies 4 px left of and 18 px above
+// the window's 792 x 440 client area and is 20 px narrower than the window's
+// outer width and as high as its outer height: without a frame that is
+// 772 x 440, with a standard frame and caption (8 x 49 px) 780 x 489. At
+// both sizes the stage must fill the part of the element that is on screen,
+// not leave bars beside it.
+TEST(OverviewMovie, StageFillsTheVisibleMovieElement)
+{
+    const Movie movie = readMovie(readFile(QStringLiteral(NORTHWISE_MOVIE)));
+    ASSERT_EQ(movie.error, "");
+    const double stageWidth = movie.stage.xMax / 20.0, stageHeight = movie.stage.yMax / 20.0;
+    struct Frame {
+        const char* name;
+        int width, height;
+    };
+    for (const Frame frame : {Frame{"no frame", 0, 0}, Frame{"standard frame", 8, 49}}) {
+        const double elementWidth = 792 + frame.width - 20, elementHeight = 440 + frame.height;
+        const double scale = std::min(elementWidth / stageWidth, elementHeight / stageHeight);
+        const double stageLeft = (elementWidth - stageWidth * scale) / 2 - 4;
+        const double stageTop = (elementHeight - stageHeight * scale) / 2 - 18;
+        const double stageRight = stageLeft + stageWidth * scale, stageBottom = stageTop + stageHeight * scale;
+        // The element's part inside the client area.
+        const double left = 0, top = 0, right = std::min(792.0, elementWidth - 4),
+                     bottom = std::min(440.0, elementHeight - 18);
+        EXPECT_LE(stageLeft - left, 8) << frame.name << ": bar at the left";
+        EXPECT_LE(right - stageRight, 8) << frame.name << ": bar at the right";
+        EXPECT_LE(stageTop - top, 8) << frame.name << ": bar at the top";
+        EXPECT_LE(bottom - stageBottom, 8) << frame.name << ": bar at the foot";
+    }
 }
 
 struct GetUrl {

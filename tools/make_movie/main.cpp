@@ -1,7 +1,7 @@
 // northwise-make-movie: writes the overview movie and the small test movies.
 //
 //   northwise-make-movie overview OUT.swf
-//       The product overview: SWF 8, zlib-compressed, 800 x 600 at 24 fps,
+//       The product overview: SWF 8, zlib-compressed, 772 x 440 at 24 fps,
 //       six slides of five seconds (30 s). Each slide fades in while its
 //       title band slides in from the left, holds, and fades out; a compass
 //       needle turns and travels along the track under the slides on every

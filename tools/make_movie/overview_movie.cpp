@@ -55,8 +55,8 @@ void defineNeedle(swf::Writer& movie)
     const swf::Rgb navy{static_cast<std::uint8_t>(slide::Navy.red()), static_cast<std::uint8_t>(slide::Navy.green()),
                         static_cast<std::uint8_t>(slide::Navy.blue())};
     // Drawn round its own centre so a rotation turns it in place.
-    movie.defineSolidShape(NeedleNorthId, accent, {{0, twips(-28)}, {twips(9), 0}, {twips(-9), 0}});
-    movie.defineSolidShape(NeedleSouthId, navy, {{twips(-9), 0}, {twips(9), 0}, {0, twips(28)}});
+    movie.defineSolidShape(NeedleNorthId, accent, {{0, twips(-18)}, {twips(6), 0}, {twips(-6), 0}});
+    movie.defineSolidShape(NeedleSouthId, navy, {{twips(-6), 0}, {twips(6), 0}, {0, twips(18)}});
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ swf::Bytes makeMovie(const std::vector<OverviewSlide>& slides)
             const double along = static_cast<double>(frame) / (totalFrames - 1);
             const auto needleAt = swf::Matrix::rotation(
                 frame * 9.0, twips(slide::TrackLeft + (slide::TrackRight - slide::TrackLeft) * along),
-                twips(slide::TrackY - 36));
+                twips(slide::TrackY - 14));
             if (frame == 0) {
                 movie.placeObject(NeedleNorthDepth, NeedleNorthId, needleAt);
                 movie.placeObject(NeedleSouthDepth, NeedleSouthId, needleAt);

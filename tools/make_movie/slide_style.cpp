@@ -91,7 +91,7 @@ QImage blankSlide()
 
     // A large faint rose bleeding off the lower right corner.
     p.setOpacity(0.12);
-    paintCompassRose(p, QPointF(Width - 90, Height - 130), 230, Navy, false);
+    paintCompassRose(p, QPointF(Width - 80, Height - 100), 180, Navy, false);
     p.setOpacity(1.0);
 
     // The band's place stays plain ground; the band itself moves in on top.
@@ -103,7 +103,7 @@ QImage blankSlide()
     }
     p.setFont(font(12));
     p.setPen(NavySoft);
-    p.drawText(QRect(TrackLeft, TrackY + 10, TrackRight - TrackLeft, 20), Qt::AlignRight,
+    p.drawText(QRect(TrackRight + 16, TrackY - 10, SafeRight - TrackRight - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Northwise  \u2022  overview"));
     return image;
 }
@@ -118,10 +118,11 @@ QImage titleBand(const QString& title)
     band.setColorAt(1.0, Navy);
     p.fillRect(image.rect(), band);
     p.fillRect(QRect(0, BandHeight - 5, Width, 5), Accent);
-    paintCompassRose(p, QPointF(52, BandHeight / 2.0 - 2), 30, Paper, false);
+    const QRect lettering(SafeLeft, SafeTop, SafeRight - SafeLeft, BandHeight - 5 - SafeTop);
+    paintCompassRose(p, QPointF(lettering.left() + 36, lettering.center().y()), 24, Paper, false);
     p.setPen(Paper);
-    p.setFont(font(34, true));
-    p.drawText(QRect(104, 0, Width - 124, BandHeight - 5), Qt::AlignVCenter | Qt::AlignLeft, title);
+    p.setFont(font(30, true));
+    p.drawText(lettering.adjusted(80, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, title);
     return image;
 }
 

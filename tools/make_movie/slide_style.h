@@ -14,12 +14,23 @@ class QPainter;
 
 namespace slide {
 
-constexpr int Width = 800;
-constexpr int Height = 600;
-constexpr int BandHeight = 96;  // the title band across the top
-constexpr int TrackY = 566;     // the progress track the moving marker runs along
-constexpr int TrackLeft = 70;
-constexpr int TrackRight = 730;
+// The stage has the shape of the movie element in the overview window
+// without a frame (772 x 440 pixels). With a standard frame the element is
+// about 780 x 489 and the stage, scaled to fit, loses about 9 pixels at its
+// foot. The element starts 18 pixels above and 4 left of the window's
+// client area, and the Return button covers the middle of the next 25
+// pixels: everything that matters stays inside the Safe* lines, and above
+// SafeTop the title band only decorates.
+constexpr int Width = 772;
+constexpr int Height = 440;
+constexpr int SafeLeft = 8;
+constexpr int SafeRight = 764;
+constexpr int SafeTop = 46;
+constexpr int SafeBottom = 428;
+constexpr int BandHeight = 104;  // the title band across the top, its title below SafeTop
+constexpr int TrackY = 410;      // the progress track the moving marker runs along
+constexpr int TrackLeft = 40;
+constexpr int TrackRight = 560;
 
 inline const QColor Ground{0xe3, 0xef, 0xf9};
 inline const QColor GroundDeep{0xbf, 0xd8, 0xee};

@@ -4,51 +4,20 @@
 
 #include "paint_kit.h"
 #include "palette.h"
+#include "tools/flowchart_steps.h"
 
 #include <QPainterPath>
-#include <array>
 
 namespace pictures {
 
 namespace {
 
-enum class Role { Leader, Team, Tool };
+using flowchart::kSteps;
+using flowchart::Role;
+using flowchart::roleName;
+using flowchart::Step;
 
-struct Step {
-    const char* title;
-    const char* shortTitle;
-    const char* detail;
-    Role role;
-};
-
-constexpr std::array<Step, 8> kSteps{{
-    {"Review", "Review", "Look at where the team stands today", Role::Leader},
-    {"Prepare Visioning", "Prepare", "Plan the workshop, invite the team", Role::Leader},
-    {"Visioning Workshop", "Workshop", "Kick off and imagine the future", Role::Team},
-    {"Collect Visions", "Collect", "Gather and group every idea", Role::Tool},
-    {"Kick-off Meeting", "Kick-off", "Start creating the mission", Role::Team},
-    {"Draft the Mission", "Draft", "Write the statement together", Role::Team},
-    {"Refine and Approve", "Approve", "Agree on the final wording", Role::Leader},
-    {"Publish", "Publish", "Share it across the organisation", Role::Tool},
-}};
-
-QColor roleColour(Role role) {
-    switch (role) {
-    case Role::Leader: return colour::navyLight;
-    case Role::Team: return colour::teal;
-    case Role::Tool: return QColor(0xc9, 0x86, 0x14);
-    }
-    return colour::navy;
-}
-
-const char* roleName(Role role) {
-    switch (role) {
-    case Role::Leader: return "Team leader";
-    case Role::Team: return "Whole team";
-    case Role::Tool: return "Northwise tool";
-    }
-    return "";
-}
+QColor roleColour(Role role) { return QColor::fromRgb(flowchart::roleRgb(role)); }
 
 struct Layout {
     QRectF boxes[8];

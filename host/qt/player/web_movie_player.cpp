@@ -83,7 +83,8 @@ QString WebMoviePlayer::startScript() const {
         {QStringLiteral("splashScreen"), false},
         {QStringLiteral("unmuteOverlay"), QStringLiteral("hidden")},
         {QStringLiteral("contextMenu"), QStringLiteral("off")},
-        {QStringLiteral("letterbox"), QStringLiteral("on")},
+        // Margins beyond the stage show the movie's own ground, not black bars.
+        {QStringLiteral("letterbox"), QStringLiteral("off")},
         {QStringLiteral("polyfills"), false},
         // Links go to the page without asking; the page hands them on.
         {QStringLiteral("openUrlMode"), QStringLiteral("allow")},
