@@ -5,15 +5,16 @@
 # tests' X server. Every page must look exactly as the snapshot tool draws
 # it, a document link must reach the desktop, the movie must play, Escape
 # must end it with 0, and no process may map a Qt library from elsewhere.
-# Usage: disc_test.sh BUILD_DIR
+# Usage: disc_test.sh BUILD_DIR [DEBIAN_SUITE]
 # It needs root to make the system and enter it; elsewhere it is skipped.
 [ "$(id -u)" = 0 ] || { echo "SKIP: the disc test runs as root only"; exit 77; }
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 build=$(cd "$1" && pwd)
 
 cmake --build "$build" --target disc >"$NW_TMP/disc.log" 2>&1 || { cat "$NW_TMP/disc.log" >&2; nw_fail "making the disc failed"; }
-system="$build/disc-systems/bookworm"
-bash "$(dirname "$0")/basic_desktop_system.sh" "$system" bookworm || nw_fail "no basic desktop system to test in"
+suite=${2:-bookworm}
+system="$build/disc-systems/$suite"
+bash "$(dirname "$0")/basic_desktop_system.sh" "$system" "$suite" || nw_fail "no basic desktop system of $suite to test in"
 
 medium="$NW_TMP/medium"
 xorriso -osirrox on -indev "$build/disc/northwise.iso" -extract / "$medium" >"$NW_TMP/extract.log" 2>&1 ||
@@ -42,6 +43,9 @@ mkdir -p "$home"
 chown 1000:1000 "$home"
 nw_make_recorder
 chmod -R a+rwx "$NW_TMP"
+# The menu runs in a process namespace of its own, so its window is told
+# from any other by being new.
+windows_before=$(xdotool search --all --name '^Northwise$' 2>/dev/null || true)
 bwrap --die-with-parent --unshare-pid --bind "$system" / --proc /proc --dev /dev \
     --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp \
     --bind /tmp/.X11-unix /tmp/.X11-unix --bind "$NW_TMP" "$NW_TMP" \
@@ -52,7 +56,8 @@ bwrap --die-with-parent --unshare-pid --bind "$system" / --proc /proc --dev /dev
     sh -c 'mkdir -m 700 /tmp/runtime && XDG_RUNTIME_DIR=/tmp/runtime exec ./autorun' >"$NW_TMP/program.log" 2>&1 &
 NW_PID=$!
 
-menu_window() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | head -n 1; }
+new_windows() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | grep -vxF "${windows_before:-none}"; }
+menu_window() { new_windows | head -n 1; }
 menu_shown() { [ -n "$(menu_window)" ]; }
 nw_wait_until 60 "the menu's window from the disc" menu_shown
 NW_WINDOW=$(menu_window)
@@ -77,7 +82,7 @@ nw_click imgBtnPresentaions; expect_page Presentations
 
 # The movie plays: its stage is drawn and moves.
 nw_click Imagelbloverview
-overview_window() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
+overview_window() { new_windows | grep -vx "$NW_WINDOW" | head -n 1; }
 overview_open() { [ -n "$(overview_window)" ]; }
 nw_wait_until 30 "the overview window" overview_open
 overview=$(overview_window)
