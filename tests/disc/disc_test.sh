@@ -42,7 +42,10 @@ home="$NW_TMP/home"
 mkdir -p "$home"
 chown 1000:1000 "$home"
 nw_make_recorder
-chmod -R a+rwx "$NW_TMP"
+# The customer reaches the recorder and its calls folder, not the medium,
+# which stays read-only.
+chmod a+rx "$NW_TMP"
+chmod -R a+rwx "$NW_CALLS" "$NW_RECORDER_BIN"
 # The menu runs in a process namespace of its own, so its window is told
 # from any other by being new.
 windows_before=$(xdotool search --all --name '^Northwise$' 2>/dev/null || true)
@@ -113,5 +116,4 @@ nw_expect_exit 0 "Escape on the disc's menu"
 
 (cd "$medium" && find . -printf '%p %s %T@\n' | sort) >"$NW_TMP/medium.after"
 cmp -s "$NW_TMP/medium.before" "$NW_TMP/medium.after" || nw_fail "files on the medium changed: $(diff "$NW_TMP/medium.before" "$NW_TMP/medium.after" | head)"
-chmod -R u+w "$medium"
 echo "PASS"
