@@ -8,10 +8,8 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
-#include "host/qt/pictures.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
-#include "screens/main_menu_screen.h"
 
 int main(int argc, char** argv) {
     const northwise::CommandLineResult command =
@@ -30,7 +28,6 @@ int main(int argc, char** argv) {
                      argv[0]);
         return EXIT_FAILURE;
     }
-    northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
     QApplication application(argc, argv);
     // Wayland compositors match the windows to the installed entry by this
     // name; on X11 docks use the window class, the entry's StartupWMClass.

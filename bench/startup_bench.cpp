@@ -18,11 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "host/qt/pictures.h"
 #include "bench/summary.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
-#include "screens/main_menu_screen.h"
 
 namespace {
 
@@ -62,8 +60,6 @@ protected:
 };
 
 int runChild(const std::string& kind, int argc, char** argv) {
-    // The menu starts exactly as its own entry does.
-    if (kind == "menu") northwise::startDecodingOpeningPictures(northwise::mainMenuScreen());
     QApplication application(argc, argv);
     if (kind == "bare") {
         BareWindow window;

@@ -4,6 +4,15 @@
 
 namespace northwise {
 
+std::vector<PictureAsset> openingPictures(const ScreenDefinition& definition) {
+    std::vector<PictureAsset> pictures;
+    if (definition.background) pictures.push_back(*definition.background);
+    for (const ElementDefinition& element : definition.elements)
+        if (element.picture && element.visibleAtStart && element.container.empty())
+            pictures.push_back(*element.picture);
+    return pictures;
+}
+
 Element::Element(const ElementDefinition& definition)
     : definition_(&definition),
       visible_(definition.visibleAtStart),

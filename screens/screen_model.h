@@ -82,6 +82,10 @@ struct ScreenDefinition {
     BorderStyle borderStyle = BorderStyle::Sizable;
 };
 
+// The pictures a window shows the moment it opens: its background and the
+// pictures of its elements that are visible at start outside any panel.
+std::vector<PictureAsset> openingPictures(const ScreenDefinition& definition);
+
 // The one custom pointer, and its hotspot inside the 32 x 32 picture.
 struct HandCursor {
     static constexpr PictureAsset picture{PictureFormat::Cur, "hand", 32, 32};

@@ -7,9 +7,14 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QResource>
+#include <algorithm>
+#include <vector>
 
+#include "assets/opening_pictures.h"
 #include "host/qt/icon_decoder.h"
 #include "host/qt/jpeg_decoder.h"
+#include "screens/main_menu_screen.h"
+#include "screens/screen_model.h"
 
 namespace northwise {
 namespace {
@@ -49,6 +54,21 @@ TEST(PictureDecoders, MatchQtsReadersOnEveryShippedPicture) {
         ++pictures;
     }
     EXPECT_GT(pictures, 60) << "the compiled-in pictures were not found";
+}
+
+// The build decodes the menu's opening pictures ahead; what it compiled in
+// must be every one of them, pixel for pixel as the decoder gives them.
+TEST(PictureDecoders, OpeningPicturesComeDecodedWithTheProgram) {
+    const std::vector<PictureAsset> opening = openingPictures(mainMenuScreen());
+    ASSERT_EQ(decodedOpeningPictures().size(), opening.size());
+    for (const DecodedPicture& picture : decodedOpeningPictures()) {
+        const QString name = QString::fromUtf8(picture.resource.data(), qsizetype(picture.resource.size()));
+        const QImage built(picture.pixels, picture.width, picture.height, picture.width * 4, QImage::Format_RGB32);
+        EXPECT_EQ(built, ours(QStringLiteral(":/assets/") + name + QLatin1String(".jpg"))) << name.toStdString();
+        EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [&](const PictureAsset& asset) {
+            return asset.resource == picture.resource;
+        })) << name.toStdString();
+    }
 }
 
 TEST(PictureDecoders, RefuseDamagedData) {

@@ -1,19 +1,15 @@
 #include "host/qt/pictures.h"
 
+#include "assets/opening_pictures.h"
 #include "host/qt/icon_decoder.h"
 #include "host/qt/jpeg_decoder.h"
 
 #include <QHash>
 #include <QImage>
-#include <QLocale>
 #include <QResource>
 #include <QString>
-#include <algorithm>
-#include <future>
 #include <map>
 #include <tuple>
-#include <utility>
-#include <vector>
 
 namespace northwise {
 namespace {
@@ -27,44 +23,28 @@ QString resourcePath(const PictureAsset& picture, bool doubleSet = false) {
            QLatin1String(doubleSet && picture.format == PictureFormat::Jpeg ? "@2x" : "") + QLatin1String(extension);
 }
 
-using DecodedImages = std::vector<std::pair<QString, QImage>>;
-
-// Pictures being decoded ahead on a second core. QImage, unlike QPixmap, may
-// be made off the user-interface thread.
-struct DecodingAhead {
-    std::vector<QString> paths;
-    std::future<DecodedImages> images;
-};
-
-DecodingAhead& decodingAhead() {
-    static DecodingAhead pending;
-    return pending;
-}
-
 QHash<QString, QImage>& decodedImages() {
     static QHash<QString, QImage> images;
     return images;
 }
 
-// Waits for the pictures decoded ahead only when one of them is asked for.
-void collectDecodedAhead(const QString& path) {
-    DecodingAhead& pending = decodingAhead();
-    if (!pending.images.valid() || std::find(pending.paths.begin(), pending.paths.end(), path) == pending.paths.end())
-        return;
-    for (auto& [decodedPath, image] : pending.images.get()) decodedImages().insert(decodedPath, std::move(image));
-    pending.paths.clear();
+// The opening pictures came decoded with the program: the image only wraps
+// their pixels, without a copy.
+QImage decodedWithTheProgram(const QString& path) {
+    for (const DecodedPicture& picture : decodedOpeningPictures())
+        if (path == resourcePath(PictureAsset{PictureFormat::Jpeg, picture.resource, picture.width, picture.height}))
+            return QImage(picture.pixels, picture.width, picture.height, picture.width * 4, QImage::Format_RGB32);
+    return {};
 }
 
-// Straight from the compiled-in bytes, with no image plugin to start. The C
-// locale keeps the lookup off the system locale, which the application sets
-// up meanwhile.
+// Straight from the compiled-in bytes, with no image plugin to start.
 QImage decode(const QString& path) {
-    const QByteArray data = QResource(path, QLocale::c()).uncompressedData();
+    if (QImage decoded = decodedWithTheProgram(path); !decoded.isNull()) return decoded;
+    const QByteArray data = QResource(path).uncompressedData();
     return path.endsWith(QLatin1String(".jpg")) ? decodeJpeg(data) : decodeIconImage(data);
 }
 
 QImage imageFor(const QString& path) {
-    collectDecodedAhead(path);
     QHash<QString, QImage>& images = decodedImages();
     auto found = images.constFind(path);
     if (found == images.constEnd()) found = images.insert(path, decode(path));
@@ -72,21 +52,6 @@ QImage imageFor(const QString& path) {
 }
 
 }  // namespace
-
-void startDecodingOpeningPictures(const ScreenDefinition& definition) {
-    std::vector<QString> paths;
-    if (definition.background) paths.push_back(resourcePath(*definition.background));
-    for (const ElementDefinition& element : definition.elements)
-        if (element.picture && element.visibleAtStart && element.container.empty())
-            paths.push_back(resourcePath(*element.picture));
-    DecodingAhead& pending = decodingAhead();
-    pending.paths = paths;
-    pending.images = std::async(std::launch::async, [paths = std::move(paths)] {
-        DecodedImages images;
-        for (const QString& path : paths) images.emplace_back(path, decode(path));
-        return images;
-    });
-}
 
 const QPixmap& pixmapFor(const PictureAsset& picture, int pictureScale, QSize deviceSize, double devicePixelRatio) {
     static std::map<std::tuple<QString, int, int, double>, QPixmap> pixmaps;

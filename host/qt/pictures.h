@@ -13,11 +13,6 @@
 
 namespace northwise {
 
-// Starts decoding the pictures a window shows when it opens, on a second
-// core while the toolkit starts up; call it first thing, before the
-// QApplication exists.
-void startDecodingOpeningPictures(const ScreenDefinition& definition);
-
 // The picture as it is drawn `deviceSize` device pixels large, from the set
 // for `pictureScale` (the double set from 2 on, the single one where the
 // double is missing), resampled only where its own size differs. It carries

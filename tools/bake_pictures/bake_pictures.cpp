@@ -1,0 +1,72 @@
+// northwise-bake-pictures ASSETS_DIR OUTPUT.cpp: decodes the menu's opening
+// pictures with the program's own JPEG decoder and writes their pixels as
+// C++ data, so the program starts with them ready to draw.
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+
+#include "host/qt/jpeg_decoder.h"
+#include "screens/main_menu_screen.h"
+#include "screens/screen_model.h"
+
+namespace {
+
+// Every byte as a \x escape: no following character can extend one.
+QByteArray stringLiteral(const QImage& image) {
+    static const char digits[] = "0123456789abcdef";
+    QByteArray literal;
+    literal.reserve(image.sizeInBytes() * 4 + 2);
+    literal += '"';
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width() * 4; ++x) {
+            literal += "\\x";
+            literal += digits[line[x] >> 4];
+            literal += digits[line[x] & 15];
+        }
+        literal += "\"\n\"";
+    }
+    literal += '"';
+    return literal;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s ASSETS_DIR OUTPUT.cpp\n", argv[0]);
+        return 2;
+    }
+    const QString assets = QFile::decodeName(argv[1]);
+    QByteArray pixels, table;
+    int count = 0;
+    for (const northwise::PictureAsset& picture : northwise::openingPictures(northwise::mainMenuScreen())) {
+        if (picture.format != northwise::PictureFormat::Jpeg) continue;
+        const QByteArray name(picture.resource.data(), qsizetype(picture.resource.size()));
+        QFile file(assets + QLatin1Char('/') + QString::fromLatin1(name) + QLatin1String(".jpg"));
+        const QImage image = file.open(QIODevice::ReadOnly) ? northwise::decodeJpeg(file.readAll()) : QImage();
+        if (image.isNull() || image.format() != QImage::Format_RGB32 || image.bytesPerLine() != image.width() * 4) {
+            std::fprintf(stderr, "%s: %s.jpg is missing or does not decode\n", argv[0], name.constData());
+            return 1;
+        }
+        const QByteArray symbol = "kPicture" + QByteArray::number(count++);
+        pixels += "alignas(4) const unsigned char " + symbol + "[] =\n" + stringLiteral(image) + ";\n";
+        table += "    {\"" + name + "\", " + QByteArray::number(image.width()) + ", " +
+                 QByteArray::number(image.height()) + ", " + symbol + "},\n";
+    }
+    QFile output(QFile::decodeName(argv[2]));
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
+    }
+    output.write("// Written by northwise-bake-pictures; do not edit.\n"
+                 "#include \"assets/opening_pictures.h\"\n\n"
+                 "namespace northwise {\nnamespace {\n\n" +
+                 pixels + "\nconstexpr DecodedPicture kPictures[] = {\n" + table +
+                 "};\n\n}  // namespace\n\n"
+                 "std::span<const DecodedPicture> decodedOpeningPictures() {\n" +
+                 "    return kPictures;\n}\n\n}  // namespace northwise\n");
+    return output.error() == QFile::NoError ? 0 : 1;
+}
