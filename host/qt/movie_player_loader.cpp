@@ -49,7 +49,7 @@ MoviePlayerSettings moviePlayerSettingsFor(std::span<const std::uint8_t> storedB
     return settings;
 }
 
-MoviePlayerLoader::~MoviePlayerLoader() = default;
+MoviePlayerLoader::~MoviePlayerLoader() { endWarmUp(); }
 
 // The module is opened by the folder's bytes: a folder name that is not
 // valid UTF-8 would not survive the trip through a QString.
@@ -57,10 +57,26 @@ CreateMoviePlayerFunction MoviePlayerLoader::createFunction() {
     if (!triedModule_) {
         triedModule_ = true;
         const std::string module = host_.programFolder() + "/libnorthwise-player.so";
-        if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL))
-            create_ = reinterpret_cast<CreateMoviePlayerFunction>(dlsym(handle, "northwise_create_movie_player"));
+        module_ = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module_)
+            create_ = reinterpret_cast<CreateMoviePlayerFunction>(dlsym(module_, "northwise_create_movie_player"));
     }
     return create_;
+}
+
+void MoviePlayerLoader::warmUp(const std::string& path, bool startEngine) {
+    if (engineWouldRefuseToStart() || !createFunction() || !startEngine) return;
+    // A player showing now runs the engine already.
+    std::erase_if(players_, [](const QPointer<MoviePlayer>& player) { return player.isNull(); });
+    if (!players_.empty()) return;
+    if (auto warm = reinterpret_cast<WarmUpMoviePlayerFunction>(dlsym(module_, "northwise_warm_up_movie_player")))
+        warm(QByteArray::fromStdString(path));
+}
+
+void MoviePlayerLoader::endWarmUp() {
+    if (!create_) return;
+    if (auto end = reinterpret_cast<EndMoviePlayerWarmUpFunction>(dlsym(module_, "northwise_end_movie_player_warm_up")))
+        end();
 }
 
 MoviePlayer* MoviePlayerLoader::playerFor(ScreenWindow& window, Element& movie) {
