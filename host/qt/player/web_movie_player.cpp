@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
-#include <QPainter>
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
@@ -35,6 +35,17 @@ QByteArray readableMovie(const QByteArray& path) {
     return isRegularFile(movie) && access(movie.constData(), R_OK) == 0 ? movie : QByteArray();
 }
 
+// The view draws through OpenGL, and a window first shown without knowing
+// that is made anew the moment the view arrives: it blinks, and its id
+// changes. A hidden OpenGL widget tells a window not yet shown; the
+// platforms without a screen compose no OpenGL widgets at all.
+void drawsThroughOpenGl(QWidget* parent) {
+    const QString platform = QGuiApplication::platformName();
+    if (parent && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+        !parent->window()->testAttribute(Qt::WA_WState_Created))
+        (new QOpenGLWidget(parent))->hide();
+}
+
 }  // namespace
 
 WebMoviePlayer::WebMoviePlayer(QWidget* parent, PlayerFiles files, MoviePlayerSettings settings,
@@ -43,15 +54,13 @@ WebMoviePlayer::WebMoviePlayer(QWidget* parent, PlayerFiles files, MoviePlayerSe
     // A black stage with a quiet loading line until the movie's first frame,
     // and plain black for good when there is no movie to play.
     setAutoFillBackground(true);
-    QPalette stage = palette();
-    stage.setColor(QPalette::Window, Qt::black);
-    stage.setColor(QPalette::WindowText, QColor(0x8c, 0x97, 0xa6));
-    setPalette(stage);
+    setMovieStageColours(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The web view's input goes to widgets the engine makes and remakes; the
     // application sees all of it first.
     qApp->installEventFilter(this);
+    drawsThroughOpenGl(parent);
 }
 
 WebMoviePlayer::~WebMoviePlayer() { release(); }
@@ -137,11 +146,7 @@ void WebMoviePlayer::play() {
 
 void WebMoviePlayer::paintEvent(QPaintEvent*) {
     if (!playRequested_ || failed_) return;
-    QPainter painter(this);
-    QFont lettering = font();
-    lettering.setPixelSize(15);
-    painter.setFont(lettering);
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Loading the overview\u2026"));
+    paintLoadingLine(*this);
     painted_ = true;
     // Starting the engine, or making a warmed-up page's view, holds the
     // event loop for a while: either waits until this frame is on screen.
@@ -164,6 +169,7 @@ void WebMoviePlayer::warmUp(const QByteArray& movie) {
 
 void WebMoviePlayer::adopt(QWidget* parent, MoviePlayerSettings settings, OpenLinkFunction openLink) {
     setParent(parent);
+    drawsThroughOpenGl(parent);
     settings_ = std::move(settings);
     openLink_ = std::move(openLink);
 }
