@@ -8,8 +8,10 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "host/program_path.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
+#include "overview/overview_window.h"
 
 int main(int argc, char** argv) {
     const northwise::CommandLineResult command =
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(NORTHWISE_APP_ID));
     northwise::QtHost host;
     northwise::MainMenu menu(host);
-    host.showWindow(menu.load(), northwise::ShowMode::Modeless);
+    northwise::Screen& frmMain = menu.load();
+    host.showWindow(frmMain, northwise::ShowMode::Modeless);
+    host.warmUpMoviePlayer(frmMain, northwise::programFilePath(host.programFolder(), northwise::kOverviewMovie));
     return host.run();
 }

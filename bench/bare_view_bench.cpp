@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     start.setWorldId(QWebEngineScript::MainWorld);
     start.setSourceCode(QStringLiteral(
         "window.RufflePlayer = {config: {scale: 'showAll', quality: 'high', wmode: 'window', allowScriptAccess: true,"
-        " autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden', contextMenu: 'off', letterbox: 'on',"
+        " autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden', contextMenu: 'off', letterbox: 'off',"
         " polyfills: false}}; window.northwiseMovie = '%1';")
                             .arg(QUrl::fromLocalFile(folder + "/Overview.swf").toString()));
     view->page()->scripts().insert(start);

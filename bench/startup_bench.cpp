@@ -1,6 +1,8 @@
-// Cold start to the first painted frame: the menu against a bare Qt window of
-// the same size, each started as a fresh process the same way, alternating,
-// with the processor time and peak resident memory of each. The processor
+// Cold start to the first painted frame: the menu, with and without the
+// movie player's warm-up asked for as the program's entry does (it must
+// start only after that frame), against a bare Qt window of the same size,
+// each started as a fresh process the same way, alternating, with the
+// processor time and peak resident memory of each. The processor
 // time barely depends on what else the machine runs, so it shows the menu's
 // own cost where the wall time is swamped by a busy machine. Prints figures;
 // sets no pass mark.
@@ -19,8 +21,10 @@
 #include <vector>
 
 #include "bench/summary.h"
+#include "host/program_path.h"
 #include "host/qt/qt_host.h"
 #include "menu/main_menu.h"
+#include "overview/overview_window.h"
 
 namespace {
 
@@ -73,6 +77,8 @@ int runChild(const std::string& kind, int argc, char** argv) {
     northwise::Screen& frmMain = menu.load();
     FirstPaint probe(host.windowOf(frmMain));
     host.showWindow(frmMain, northwise::ShowMode::Modeless);
+    if (kind == "menu-warm")
+        host.warmUpMoviePlayer(frmMain, northwise::programFilePath(host.programFolder(), northwise::kOverviewMovie));
     return host.run();
 }
 
@@ -118,28 +124,27 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
 
-    std::vector<double> menuTimes, bareTimes, menuProcessor, bareProcessor, menuMemory, bareMemory;
-    runOnce(argv[0], "menu");  // warm the file cache for both
-    runOnce(argv[0], "bare");
-    for (int i = 0; i < rounds; ++i) {
-        const Run menu = runOnce(argv[0], "menu");
-        const Run bare = runOnce(argv[0], "bare");
-        menuTimes.push_back(menu.milliseconds);
-        bareTimes.push_back(bare.milliseconds);
-        menuProcessor.push_back(menu.processorMilliseconds);
-        bareProcessor.push_back(bare.processorMilliseconds);
-        menuMemory.push_back(menu.peakMegabytes);
-        bareMemory.push_back(bare.peakMegabytes);
-    }
-    const Summary menu = summarise(menuTimes), bare = summarise(bareTimes);
-    const Summary menuCpu = summarise(menuProcessor), bareCpu = summarise(bareProcessor);
-    const Summary menuRss = summarise(menuMemory), bareRss = summarise(bareMemory);
+    const char* kinds[] = {"menu", "menu-warm", "bare"};
+    std::vector<double> times[3], processor[3], memory[3];
+    for (const char* kind : kinds) runOnce(argv[0], kind);  // warm the file cache for all
+    for (int i = 0; i < rounds; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const Run run = runOnce(argv[0], kinds[k]);
+            times[k].push_back(run.milliseconds);
+            processor[k].push_back(run.processorMilliseconds);
+            memory[k].push_back(run.peakMegabytes);
+        }
     std::printf("start to first painted frame, %d rounds (min / median / max)\n", rounds);
-    std::printf("  menu         %7.1f / %7.1f / %7.1f ms   processor %5.1f / %5.1f / %5.1f ms   peak RSS %6.1f MB\n",
-                menu.min, menu.median, menu.max, menuCpu.min, menuCpu.median, menuCpu.max, menuRss.max);
-    std::printf("  bare window  %7.1f / %7.1f / %7.1f ms   processor %5.1f / %5.1f / %5.1f ms   peak RSS %6.1f MB\n",
-                bare.min, bare.median, bare.max, bareCpu.min, bareCpu.median, bareCpu.max, bareRss.max);
-    std::printf("  ratio of medians: time %.2f (target <= 1.1), processor %.2f, memory %.2f (target <= 1.3)\n",
-                menu.median / bare.median, menuCpu.median / bareCpu.median, menuRss.median / bareRss.median);
+    const char* labels[] = {"menu", "menu, warm-up", "bare window"};
+    for (int k = 0; k < 3; ++k) {
+        const Summary time = summarise(times[k]), cpu = summarise(processor[k]), rss = summarise(memory[k]);
+        std::printf("  %-13s %7.1f / %7.1f / %7.1f ms   processor %5.1f / %5.1f / %5.1f ms   peak RSS %6.1f MB\n",
+                    labels[k], time.min, time.median, time.max, cpu.min, cpu.median, cpu.max, rss.max);
+    }
+    const auto median = [](const std::vector<double>& values) { return summarise(values).median; };
+    for (int k = 0; k < 2; ++k)
+        std::printf("  ratio of medians, %s: time %.2f (target <= 1.1), processor %.2f, memory %.2f (target <= 1.3)\n",
+                    labels[k], median(times[k]) / median(times[2]), median(processor[k]) / median(processor[2]),
+                    median(memory[k]) / median(memory[2]));
     return 0;
 }

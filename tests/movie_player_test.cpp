@@ -4,7 +4,10 @@
 // movie's links reach the desktop's opener only on the user's click or key,
 // one each; a corrupt movie, missing runtime files and a crashed renderer
 // show the program's own notice; Return leaves no renderer process behind,
-// and a missing movie leaves a blank stage and a working Return.
+// and a missing movie leaves a blank stage and a working Return. Opened
+// cold, the stage says it is loading until the movie plays; a player warmed
+// up on idle is taken over by the opening, and one whose renderer died
+// before it gives way to a fresh player.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -43,8 +46,13 @@ const QByteArray kBuildFolder = NORTHWISE_PROGRAM_DIR;
 // must not leave the host without a window, which would end the program.
 class HostBesideTheProgram : public QtHost {
 public:
-    explicit HostBesideTheProgram(QByteArray folder = kBuildFolder) : folder_(std::move(folder)) {
-        showWindow(menu.load(), ShowMode::Modeless);
+    enum class WarmUp { No, Yes };
+
+    explicit HostBesideTheProgram(QByteArray folder = kBuildFolder, WarmUp warmUp = WarmUp::No)
+        : folder_(std::move(folder)) {
+        Screen& frmMain = menu.load();
+        showWindow(frmMain, ShowMode::Modeless);
+        if (warmUp == WarmUp::Yes) warmUpMoviePlayer(frmMain, programFilePath(programFolder(), kOverviewMovie));
     }
     std::string programFolder() const override { return folder_.toStdString(); }
 
@@ -397,6 +405,48 @@ TEST(MoviePlayer, ACrashedRendererIsSaidAndTheNextOpeningPlays) {
         EXPECT_EQ(noticeOn(window), movieNoticeText(MovieNotice::Stopped));
     }));
     EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), expectPlaysTheOverview)) << "the next opening";
+}
+
+// A player warmed up on idle: its renderer runs before any opening.
+bool warmRendererRuns() {
+    return waitUntil([] { return rendererProcesses().size() == 1; }, kFirstFrameSeconds);
+}
+
+TEST(MoviePlayer, APlayerWarmedUpOnIdleIsTakenOverByTheOpeningAndPlays) {
+    HostBesideTheProgram host(kBuildFolder, HostBesideTheProgram::WarmUp::Yes);
+    ASSERT_TRUE(warmRendererRuns()) << "no renderer started while the menu was idle";
+    const qint64 warmRenderer = rendererProcesses().value(0);
+    EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), [&](ScreenWindow& window) {
+        expectPlaysTheOverview(window);
+        EXPECT_EQ(rendererProcesses(), QList<qint64>{warmRenderer}) << "the opening did not take the warm player over";
+    }));
+    EXPECT_TRUE(waitUntil([] { return rendererProcesses().isEmpty(); }, 10)) << "the warm player outlived Return";
+}
+
+// Light grey letters on the black stage, before the movie's first frame.
+bool showsLoadingLine(ScreenWindow& window) {
+    const QImage stage = movieImage(window);
+    return shareNear(stage, QColor(0x8c, 0x97, 0xa6), 30) > 0.0005 && shareNear(stage, Qt::black, 8) > 0.9;
+}
+
+TEST(MoviePlayer, OpenedColdTheStageSaysItIsLoadingThenPlays) {
+    HostBesideTheProgram host;  // no warm-up, as with little memory to spare
+    EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), [&](ScreenWindow& window) {
+        EXPECT_TRUE(waitUntil([&] { return showsLoadingLine(window); }, 10)) << "no loading line on the stage";
+        expectPlaysTheOverview(window);
+    }));
+}
+
+TEST(MoviePlayer, AWarmRendererThatDiesBeforeTheOpeningGivesWayToAFreshPlayer) {
+    HostBesideTheProgram host(kBuildFolder, HostBesideTheProgram::WarmUp::Yes);
+    ASSERT_TRUE(warmRendererRuns()) << "no renderer started while the menu was idle";
+    const QList<qint64> warm = rendererProcesses();
+    for (qint64 pid : warm) kill(static_cast<pid_t>(pid), SIGKILL);
+    ASSERT_TRUE(waitUntil([] { return rendererProcesses().isEmpty(); }, 10));
+    EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), [&](ScreenWindow& window) {
+        expectPlaysTheOverview(window);
+        EXPECT_EQ(noticeOn(window), QString());
+    }));
 }
 
 TEST(MoviePlayer, MissingMovieLeavesABlankStageAndReturnWorks) {

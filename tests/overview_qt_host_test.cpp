@@ -2,7 +2,8 @@
 // opens modally from the menu's entry, Return and the frame's close both
 // bring the menu back unchanged, the menu takes no mouse or key input
 // meanwhile, the movie element says why the player is not there, and the
-// window opens centred over the menu.
+// window opens centred over the menu. The player is warmed up only with
+// about 2 GB of memory available.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 
 #include "host/qt/movie_notice.h"
 #include "host/qt/movie_player_loader.h"
+#include "host/qt/movie_player_warm_up.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"
@@ -238,6 +240,19 @@ TEST(OverviewOnQt, PlayerGetsTheStoredSettingsInItsOwnTerms) {
         EXPECT_EQ(settings.wmode, c.expected.wmode) << c.what;
         EXPECT_EQ(settings.allowScriptAccess, c.expected.allowScriptAccess) << c.what;
     }
+}
+
+// /proc/meminfo as the kernel writes it, in kB.
+TEST(OverviewOnQt, WarmsThePlayerUpOnlyWithAbout2GbAvailable) {
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"MemTotal:       24000000 kB\nMemFree:        20000000 kB\nMemAvailable:    2097152 kB\n", true},
+        {"MemTotal:       24000000 kB\nMemFree:        20000000 kB\nMemAvailable:    2097151 kB\n", false},
+        {"MemTotal:        8000000 kB\nMemFree:         3000000 kB\nMemAvailable:     900000 kB\n", false},
+        {"MemAvailable:   23000000 kB\nBuffers:          100000 kB\n", true},
+        {"MemTotal:       24000000 kB\nMemFree:        20000000 kB\n", false},
+        {"", false},
+    };
+    for (const auto& [meminfo, enough] : cases) EXPECT_EQ(enoughMemoryToWarmUp(meminfo), enough) << meminfo;
 }
 
 }  // namespace

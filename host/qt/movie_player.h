@@ -1,6 +1,6 @@
 // The boundary between the host and the separately built movie player
-// module, which carries the heavy web engine and is loaded only when the
-// overview first opens. Both sides are built from this one header.
+// module, which carries the heavy web engine and is loaded only once the
+// menu is on screen. Both sides are built from this one header.
 #pragma once
 
 #include <QByteArray>
@@ -37,3 +37,12 @@ extern "C" northwise::MoviePlayer* northwise_create_movie_player(QWidget* parent
                                                                   const northwise::MoviePlayerSettings& settings,
                                                                   const northwise::OpenLinkFunction& openLink);
 using CreateMoviePlayerFunction = decltype(&northwise_create_movie_player);
+
+// Starts a hidden player for this movie (its path as bytes) ahead of time;
+// the next player created takes it over. Does nothing when one is warm.
+extern "C" void northwise_warm_up_movie_player(const QByteArray& movie);
+using WarmUpMoviePlayerFunction = decltype(&northwise_warm_up_movie_player);
+
+// Drops a warmed-up player that no window took over.
+extern "C" void northwise_end_movie_player_warm_up();
+using EndMoviePlayerWarmUpFunction = decltype(&northwise_end_movie_player_warm_up);

@@ -1,7 +1,8 @@
 // Puts a movie player into a window's movie element. The player module is
-// loaded from the program's folder at the first use only, so the menu never
-// pays for the web engine at start-up. Without the module, the element shows
-// a plain notice instead.
+// loaded from the program's folder at the first use or at the warm-up once
+// the menu is on screen, never before, so the menu's start-up never pays for
+// the web engine. Without the module, the element shows a plain notice
+// instead.
 #pragma once
 
 #include <QPointer>
@@ -30,12 +31,19 @@ public:
     void setMovie(ScreenWindow& window, Element& movie, const std::string& path);
     void play(ScreenWindow& window, Element& movie);
 
+    // Loads the module, and when `startEngine` holds, has it start a hidden
+    // player for the movie at this path that the next opening takes over.
+    // Never where the engine would refuse to start.
+    void warmUp(const std::string& path, bool startEngine);
+    void endWarmUp();
+
 private:
     MoviePlayer* playerFor(ScreenWindow& window, Element& movie);
     CreateMoviePlayerFunction createFunction();
 
     HostPlatform& host_;
     bool triedModule_ = false;
+    void* module_ = nullptr;
     CreateMoviePlayerFunction create_ = nullptr;
     std::vector<QPointer<MoviePlayer>> players_;
 };

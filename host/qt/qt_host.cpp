@@ -9,6 +9,7 @@
 #include "host/qt/accessibility/screen_accessibility.h"
 #include "host/qt/detached_process.h"
 #include "host/qt/movie_player_loader.h"
+#include "host/qt/movie_player_warm_up.h"
 #include "host/qt/window_printer.h"
 
 namespace northwise {
@@ -19,6 +20,7 @@ QtHost::QtHost()
 }
 
 QtHost::~QtHost() {
+    warmUp_.reset();
     for (const QPointer<ScreenWindow>& window : windows_) delete window.data();
 }
 
@@ -71,9 +73,16 @@ void QtHost::unloadWindow(Screen& screen) {
 void QtHost::endProgram() {
     if (ending_) return;
     ending_ = true;
+    warmUp_.reset();
+    movies_->endWarmUp();
     for (const QPointer<ScreenWindow>& window : windows_)
         if (window) window->markUnloaded();
     QCoreApplication::exit(0);
+}
+
+void QtHost::warmUpMoviePlayer(const Screen& shown, const std::string& moviePath) {
+    if (ScreenWindow* window = windowOf(shown))
+        warmUp_ = std::make_unique<MoviePlayerWarmUp>(*movies_, *window, moviePath);
 }
 
 int QtHost::run() { return ending_ ? 0 : QApplication::exec(); }

@@ -12,6 +12,7 @@
 namespace northwise {
 
 class MoviePlayerLoader;
+class MoviePlayerWarmUp;
 
 class QtHost : public HostPlatform {
 public:
@@ -29,6 +30,11 @@ public:
     void setMovie(Screen& screen, Element& movie, const std::string& path) override;
     void playMovie(Screen& screen, Element& movie) override;
 
+    // Once this shown window has painted its first frame, warms the movie
+    // player up on idle for the movie at this path (MoviePlayerWarmUp). The
+    // program's end drops it at once.
+    void warmUpMoviePlayer(const Screen& shown, const std::string& moviePath);
+
     // Runs the event loop until the program ends; gives its exit status.
     int run();
 
@@ -39,6 +45,7 @@ private:
     DisplayDensity density_;
     std::vector<QPointer<ScreenWindow>> windows_;
     std::unique_ptr<MoviePlayerLoader> movies_;
+    std::unique_ptr<MoviePlayerWarmUp> warmUp_;
     bool ending_ = false;
 };
 

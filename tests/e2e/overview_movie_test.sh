@@ -1,9 +1,11 @@
 # The real program and the overview movie: as root without the sandbox
-# opt-out, the overview shows a notice instead of the engine ending the
-# program; the program does not link the web engine and does not load the
-# player before the overview opens; the overview entry opens a second
-# window, centred over the menu, in which the movie plays; Return closes it
-# and the menu still answers (Escape ends it).
+# opt-out, the web engine is never loaded and the overview shows a notice
+# instead of the engine ending the program; the program does not link the
+# web engine, and loads the player on idle once the menu is on screen;
+# Escape or Quit while the player warms up ends the program at once, engine
+# and all; the overview entry opens a second window, centred over the menu,
+# in which the movie plays; Return closes it and the menu still answers
+# (Escape ends it).
 # Usage: overview_movie_test.sh PATH/TO/northwise
 source "$(dirname "$0")/e2e_lib.sh"
 program=$1
@@ -25,6 +27,7 @@ click_return() {
 
 if [ "$(id -u)" -eq 0 ]; then
     nw_start -u QTWEBENGINE_DISABLE_SANDBOX "$program"
+    nw_holds 1.5 "the web engine was loaded on idle as root with its sandbox on" maps_lack libQt6WebEngineCore
     nw_click Imagelbloverview
     nw_wait_until 20 "the overview window as root without the opt-out" overview_open
     nw_holds 1 "the program ended on opening the overview as root without the sandbox opt-out" nw_running
@@ -39,14 +42,35 @@ if [ "$(id -u)" -eq 0 ]; then
     nw_expect_exit 0 "Escape after the notice"
 fi
 
+engine_processes() { pgrep -P "$NW_PID" -f QtWebEngineProcess || true; }
+engine_started() { [ -n "$(engine_processes)" ]; }
+gone() { for pid in "$@"; do ! kill -0 "$pid" 2>/dev/null || return 1; done; }
+# The end while the module loads, or while the engine starts and compiles
+# the runtime.
+for row in "Escape|libnorthwise-player" "Escape|engine" "imgBtnQuit|engine"; do
+    IFS='|' read -r ending moment <<<"$row"
+    nw_start "$program"
+    if [ "$moment" = engine ]; then
+        nw_wait_until 30 "the engine to start on idle" engine_started
+    else
+        nw_wait_until 30 "the player module, loaded on idle" maps_have "$moment"
+    fi
+    helpers=$(engine_processes)
+    started=$(date +%s%N)
+    if [ "$ending" = Escape ]; then nw_key Escape; else nw_click "$ending"; fi
+    nw_expect_exit 0 "$ending while the player warms up ($moment)"
+    echo "$ending while warming up ($moment): ended after $(( ($(date +%s%N) - started) / 1000000 )) ms"
+    # shellcheck disable=SC2086
+    nw_wait_until 10 "the engine's processes to end with the program" gone $helpers
+done
+
 nw_start "$program"
-nw_holds 0.5 "the player module is loaded before the overview was opened" maps_lack libnorthwise-player
-maps_lack libQt6WebEngineCore || nw_fail "the web engine is loaded before the overview was opened"
+nw_wait_until 30 "the player module, loaded on idle" maps_have libnorthwise-player
+nw_wait_until 30 "the engine to start on idle" engine_started
 
 nw_click Imagelbloverview
 nw_wait_until 20 "the overview window" overview_open
 overview=$(overview_window)
-maps_have libnorthwise-player || nw_fail "the overview opened without the player module"
 eval "$(xdotool getwindowgeometry --shell "$overview")"
 off_x=$(( (X + WIDTH / 2) - (NW_WIN_X + NW_WIN_W / 2) )) off_y=$(( (Y + HEIGHT / 2) - (NW_WIN_Y + NW_WIN_H / 2) ))
 [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] || nw_fail "the overview's centre is off the menu's by $off_x, $off_y"

@@ -1,0 +1,95 @@
+#include "host/qt/movie_player_warm_up.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+
+#include "host/qt/movie_player_loader.h"
+
+namespace northwise {
+
+namespace {
+
+// How long mouse and keyboard rest before a step: the window manager and
+// the compositor have shown the first frame, and a user on the move is
+// answered first.
+constexpr int kIdleMs = 250;
+constexpr long long kWarmUpMemoryKb = 2LL * 1024 * 1024;
+
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Read with the standard library: /proc files report no size, and QFile
+// takes that as being at their end.
+std::string procMeminfo() {
+    std::ifstream file("/proc/meminfo");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+MoviePlayerWarmUp::MoviePlayerWarmUp(MoviePlayerLoader& loader, QWidget& shownWindow, std::string moviePath)
+    : loader_(loader), shownWindow_(&shownWindow), moviePath_(std::move(moviePath)) {
+    idle_.setSingleShot(true);
+    idle_.setInterval(kIdleMs);
+    connect(&idle_, &QTimer::timeout, this, [this] { nextStep(); });
+    shownWindow.installEventFilter(this);
+}
+
+MoviePlayerWarmUp::~MoviePlayerWarmUp() {
+    if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+}
+
+bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == shownWindow_ && event->type() == QEvent::Paint && stepsDone_ == 0 && !idle_.isActive()) {
+        shownWindow_->removeEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+        idle_.start();
+    } else if (idle_.isActive() && isInput(event->type())) {
+        idle_.start();  // starts the wait over
+    }
+    return false;
+}
+
+// Each step takes a turn of the event loop of its own.
+void MoviePlayerWarmUp::nextStep() {
+    if (stepsDone_++ == 0) {
+        loader_.warmUp(moviePath_, false);
+        idle_.start();
+        return;
+    }
+    QCoreApplication::instance()->removeEventFilter(this);
+    loader_.warmUp(moviePath_, enoughMemoryToWarmUp(procMeminfo()));
+}
+
+bool enoughMemoryToWarmUp(std::string_view meminfo) {
+    constexpr std::string_view key = "MemAvailable:";
+    const size_t at = meminfo.find(key);
+    if (at == std::string_view::npos) return false;
+    std::string_view rest = meminfo.substr(at + key.size());
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    long long kb = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), kb);
+    return error == std::errc() && std::string_view(end, rest.data() + rest.size()).starts_with(" kB") &&
+           kb >= kWarmUpMemoryKb;
+}
+
+}  // namespace northwise

@@ -1,0 +1,43 @@
+// Warms the overview's movie player up while the menu is idle, so that the
+// movie's first frame follows the click closely. Nothing happens before the
+// menu's first frame is on screen; after it, each step waits until mouse and
+// keyboard have rested for a moment: first the player module loads, then,
+// with memory to spare, a hidden player starts its engine and compiles its
+// runtime.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace northwise {
+
+class MoviePlayerLoader;
+
+class MoviePlayerWarmUp : public QObject {
+public:
+    MoviePlayerWarmUp(MoviePlayerLoader& loader, QWidget& shownWindow, std::string moviePath);
+    ~MoviePlayerWarmUp() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void nextStep();
+
+    MoviePlayerLoader& loader_;
+    QPointer<QWidget> shownWindow_;
+    std::string moviePath_;
+    QTimer idle_;
+    int stepsDone_ = 0;
+};
+
+// Whether /proc/meminfo's text shows about 2 GB available: a warm engine
+// holds a few hundred megabytes for as long as the menu runs.
+bool enoughMemoryToWarmUp(std::string_view meminfo);
+
+}  // namespace northwise
