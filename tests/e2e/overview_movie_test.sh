@@ -45,9 +45,15 @@ fi
 engine_processes() { pgrep -P "$NW_PID" -f QtWebEngineProcess || true; }
 engine_started() { [ -n "$(engine_processes)" ]; }
 gone() { for pid in "$@"; do ! kill -0 "$pid" 2>/dev/null || return 1; done; }
+# The engine warms up only on a machine with 2 GB of memory to spare.
+rows=("Escape|libnorthwise-player")
+if awk '/^MemAvailable:/ { exit !($2 >= 2 * 1024 * 1024) }' /proc/meminfo; then
+    warms_up=1
+    rows+=("Escape|engine" "imgBtnQuit|engine")
+fi
 # The end while the module loads, or while the engine starts and compiles
 # the runtime.
-for row in "Escape|libnorthwise-player" "Escape|engine" "imgBtnQuit|engine"; do
+for row in "${rows[@]}"; do
     IFS='|' read -r ending moment <<<"$row"
     nw_start "$program"
     if [ "$moment" = engine ]; then
@@ -66,7 +72,7 @@ done
 
 nw_start "$program"
 nw_wait_until 30 "the player module, loaded on idle" maps_have libnorthwise-player
-nw_wait_until 30 "the engine to start on idle" engine_started
+[ -z "${warms_up:-}" ] || nw_wait_until 30 "the engine to start on idle" engine_started
 
 nw_click Imagelbloverview
 nw_wait_until 20 "the overview window" overview_open
