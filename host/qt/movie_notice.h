@@ -57,4 +57,18 @@ inline void paintLoadingLine(QWidget& stage) {
     painter.drawText(stage.rect(), Qt::AlignCenter, QStringLiteral("Loading the overview\u2026"));
 }
 
+// The same stage as a widget of its own, laid over a web view until the
+// page has drawn: until then the engine shows white, whatever background
+// the page asks for.
+class LoadingCover : public QWidget {
+public:
+    explicit LoadingCover(QWidget* parent) : QWidget(parent) {
+        setAutoFillBackground(true);
+        setMovieStageColours(*this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintLoadingLine(*this); }
+};
+
 }  // namespace northwise

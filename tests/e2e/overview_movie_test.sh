@@ -87,7 +87,15 @@ ground_share() {
     import -window "$overview" "$NW_TMP/$1.png"
     convert "$NW_TMP/$1.png" -fuzz 8% -fill white -opaque '#e3eff9' -fill black +opaque white -format '%[fx:mean]' info:
 }
-movie_started() { [ "$(ground_share first | awk '{print ($1 > 0.2)}')" = 1 ]; }
+# Until then the stage shows the loading line on black, never the web
+# engine's own white.
+movie_started() {
+    local share white
+    share=$(ground_share first)
+    white=$(convert "$NW_TMP/first.png" -fill black +opaque white -format '%[fx:mean]' info:)
+    [ "$(awk -v w="$white" 'BEGIN { print (w > 0.5) }')" = 0 ] || nw_fail "the stage showed plain white before the movie" 2>&1
+    [ "$(awk -v s="$share" 'BEGIN { print (s > 0.2) }')" = 1 ]
+}
 # A loaded machine needs a minute and more to compile the player's runtime.
 nw_wait_until 150 "the movie's first slide" movie_started
 # Plays: more than 500 pixels change while the slides' ground stays.

@@ -27,6 +27,7 @@ namespace {
 // The title player.html sets when the movie or the runtime fails, in place
 // of the runtime's own error panel.
 const QString kFailedTitle = QStringLiteral("northwise:failed");
+const QString kDrawnTitle = QStringLiteral("northwise:drawn");
 
 // The movie's canonical path when it is a regular file the player can read;
 // empty otherwise.
@@ -67,6 +68,8 @@ WebMoviePlayer::~WebMoviePlayer() { release(); }
 
 // The engine wants the page gone before its profile.
 void WebMoviePlayer::release() {
+    delete cover_;
+    cover_ = nullptr;
     delete view_;
     view_ = nullptr;
     delete page_;
@@ -231,10 +234,15 @@ void WebMoviePlayer::createPage(bool warmingUp) {
             return;
         }
         pageReady_ = true;
+        uncoverOnceDrawn();
         if (playRequested_) playOnPage();
     });
     QObject::connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
         if (title == kFailedTitle) failLater(MovieNotice::CannotPlay);
+        if (title == kDrawnTitle) {
+            delete cover_;
+            cover_ = nullptr;
+        }
     });
     QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this,
                      [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
@@ -255,6 +263,25 @@ void WebMoviePlayer::showPage() {
     view_->setPage(page_);
     layout()->addWidget(view_);
     view_->show();  // the player is on screen already
+    cover_ = new LoadingCover(this);
+    cover_->setGeometry(rect());
+    cover_->show();
+    uncoverOnceDrawn();
+}
+
+// The page tells by its title when it has drawn twice in the view, so
+// the view's first frame is on screen.
+void WebMoviePlayer::uncoverOnceDrawn() {
+    if (!view_ || !pageReady_) return;
+    page_->runJavaScript(QStringLiteral(
+        "requestAnimationFrame(() => requestAnimationFrame(() => {"
+        " if (document.title !== '%1') document.title = '%2'; }));")
+                             .arg(kFailedTitle, kDrawnTitle));
+}
+
+void WebMoviePlayer::resizeEvent(QResizeEvent* event) {
+    MoviePlayer::resizeEvent(event);
+    if (cover_) cover_->setGeometry(rect());
 }
 
 // A warmed-up page gets the movie once it has loaded, in a fresh player

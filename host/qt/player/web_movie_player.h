@@ -46,12 +46,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void startEngine(bool warmingUp);
     void createPage(bool warmingUp);
     void showPage();
     void playOnPage();
+    void uncoverOnceDrawn();
     void continueAfterPaint();
     QString configScript() const;
     QString movieScript() const;
@@ -75,6 +77,7 @@ private:
     RequestGuard* guard_ = nullptr;
     PlayerPage* page_ = nullptr;
     QWebEngineView* view_ = nullptr;
+    QWidget* cover_ = nullptr;  // the loading line over the view until the page has drawn
 };
 
 }  // namespace northwise
