@@ -124,27 +124,33 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
 
-    const char* kinds[] = {"menu", "menu-warm", "bare"};
-    std::vector<double> times[3], processor[3], memory[3];
-    for (const char* kind : kinds) runOnce(argv[0], kind);  // warm the file cache for all
+    struct Kind {
+        const char* name;
+        const char* label;
+        std::vector<double> times, processor, memory;
+    };
+    Kind kinds[] = {{"menu", "menu"}, {"menu-warm", "menu, warm-up"}, {"bare", "bare window"}};
+    const Kind& bare = kinds[2];
+    for (const Kind& kind : kinds) runOnce(argv[0], kind.name);  // warm the file cache for all
     for (int i = 0; i < rounds; ++i)
-        for (int k = 0; k < 3; ++k) {
-            const Run run = runOnce(argv[0], kinds[k]);
-            times[k].push_back(run.milliseconds);
-            processor[k].push_back(run.processorMilliseconds);
-            memory[k].push_back(run.peakMegabytes);
+        for (Kind& kind : kinds) {
+            const Run run = runOnce(argv[0], kind.name);
+            kind.times.push_back(run.milliseconds);
+            kind.processor.push_back(run.processorMilliseconds);
+            kind.memory.push_back(run.peakMegabytes);
         }
     std::printf("start to first painted frame, %d rounds (min / median / max)\n", rounds);
-    const char* labels[] = {"menu", "menu, warm-up", "bare window"};
-    for (int k = 0; k < 3; ++k) {
-        const Summary time = summarise(times[k]), cpu = summarise(processor[k]), rss = summarise(memory[k]);
+    for (const Kind& kind : kinds) {
+        const Summary time = summarise(kind.times), cpu = summarise(kind.processor), rss = summarise(kind.memory);
         std::printf("  %-13s %7.1f / %7.1f / %7.1f ms   processor %5.1f / %5.1f / %5.1f ms   peak RSS %6.1f MB\n",
-                    labels[k], time.min, time.median, time.max, cpu.min, cpu.median, cpu.max, rss.max);
+                    kind.label, time.min, time.median, time.max, cpu.min, cpu.median, cpu.max, rss.max);
     }
     const auto median = [](const std::vector<double>& values) { return summarise(values).median; };
-    for (int k = 0; k < 2; ++k)
-        std::printf("  ratio of medians, %s: time %.2f (target <= 1.1), processor %.2f, memory %.2f (target <= 1.3)\n",
-                    labels[k], median(times[k]) / median(times[2]), median(processor[k]) / median(processor[2]),
-                    median(memory[k]) / median(memory[2]));
+    for (const Kind& kind : kinds)
+        if (&kind != &bare)
+            std::printf(
+                "  ratio of medians, %s: time %.2f (target <= 1.1), processor %.2f, memory %.2f (target <= 1.3)\n",
+                kind.label, median(kind.times) / median(bare.times), median(kind.processor) / median(bare.processor),
+                median(kind.memory) / median(bare.memory));
     return 0;
 }

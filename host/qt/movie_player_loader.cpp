@@ -136,14 +136,15 @@ MoviePlayer* MoviePlayerLoader::playerFor(ScreenWindow& window, Element& movie) 
     if (!engineWouldRefuseToStart()) {
         notice = MovieNotice::NotInstalled;
         if (!triedModule_ && access(modulePath(host_).c_str(), R_OK) == 0)
-            player = new PlayerAfterFirstFrame(&window, [this, settings, openLink](QWidget* parent, const QByteArray& path, bool play) -> QWidget* {
-                CreateMoviePlayerFunction create = createFunction();
-                MoviePlayer* inner = create ? create(parent, settings, openLink) : nullptr;
-                if (!inner) return makeMovieNotice(MovieNotice::NotInstalled, parent);
-                inner->setMovie(path);
-                if (play) inner->play();
-                return inner;
-            });
+            player = new PlayerAfterFirstFrame(
+                &window, [this, settings, openLink](QWidget* parent, const QByteArray& path, bool play) -> QWidget* {
+                    CreateMoviePlayerFunction create = createFunction();
+                    MoviePlayer* inner = create ? create(parent, settings, openLink) : nullptr;
+                    if (!inner) return makeMovieNotice(MovieNotice::NotInstalled, parent);
+                    inner->setMovie(path);
+                    if (play) inner->play();
+                    return inner;
+                });
         else if (CreateMoviePlayerFunction create = createFunction())
             player = create(&window, settings, openLink);
     }
