@@ -107,8 +107,12 @@ CreateMoviePlayerFunction MoviePlayerLoader::createFunction() {
     return create_;
 }
 
-void MoviePlayerLoader::warmUp(const std::string& path, bool startEngine) {
-    if (engineWouldRefuseToStart() || !createFunction() || !startEngine) return;
+void MoviePlayerLoader::loadModuleAhead() {
+    if (!engineWouldRefuseToStart()) createFunction();
+}
+
+void MoviePlayerLoader::warmUp(const std::string& path) {
+    if (engineWouldRefuseToStart() || !createFunction()) return;
     // A player showing now runs the engine already.
     std::erase_if(players_, [](const QPointer<MoviePlayer>& player) { return player.isNull(); });
     if (!players_.empty()) return;

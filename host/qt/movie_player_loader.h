@@ -31,10 +31,13 @@ public:
     void setMovie(ScreenWindow& window, Element& movie, const std::string& path);
     void play(ScreenWindow& window, Element& movie);
 
-    // Loads the module, and when `startEngine` holds, has it start a hidden
-    // player for the movie at this path that the next opening takes over.
-    // Never where the engine would refuse to start.
-    void warmUp(const std::string& path, bool startEngine);
+    // Loads the module ahead of its first use. Never where the engine would
+    // refuse to start.
+    void loadModuleAhead();
+    // Has the module start a hidden player for the movie at this path, which
+    // the next opening takes over. Never where the engine would refuse to
+    // start, nor while a player shows.
+    void warmUp(const std::string& path);
     void endWarmUp();
 
 private:

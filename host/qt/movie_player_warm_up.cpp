@@ -72,12 +72,12 @@ bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
 // Each step takes a turn of the event loop of its own.
 void MoviePlayerWarmUp::nextStep() {
     if (stepsDone_++ == 0) {
-        loader_.warmUp(moviePath_, false);
+        loader_.loadModuleAhead();
         idle_.start();
         return;
     }
     QCoreApplication::instance()->removeEventFilter(this);
-    loader_.warmUp(moviePath_, enoughMemoryToWarmUp(procMeminfo()));
+    if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
 }
 
 bool enoughMemoryToWarmUp(std::string_view meminfo) {

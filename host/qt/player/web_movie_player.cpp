@@ -94,11 +94,12 @@ bool WebMoviePlayer::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// Absolute, in the same folder the request guard opens to the movie.
+QByteArray WebMoviePlayer::movieFolder() const { return canonicalPath(folderOf(movie_)) + '/'; }
+
 // The player's settings in Ruffle's terms. It sets them before Ruffle's own
 // script runs or, on a warmed-up page, into Ruffle's loaded namespace.
 QString WebMoviePlayer::configScript() const {
-    // Absolute, in the same folder the request guard opens to the movie.
-    const QByteArray movieFolder = canonicalPath(folderOf(movie_)) + '/';
     const QJsonObject config{
         {QStringLiteral("scale"), settings_.scale},
         {QStringLiteral("quality"), settings_.quality},
@@ -117,16 +118,15 @@ QString WebMoviePlayer::configScript() const {
         {QStringLiteral("allowFullscreen"), false},
         {QStringLiteral("logLevel"), QStringLiteral("error")},
         // Relative names the movie loads are looked up beside it.
-        {QStringLiteral("base"), fileUrl(movieFolder).toString(QUrl::FullyEncoded)},
+        {QStringLiteral("base"), fileUrl(movieFolder()).toString(QUrl::FullyEncoded)},
     };
     return QStringLiteral("window.RufflePlayer = window.RufflePlayer || {}; window.RufflePlayer.config = %1;")
         .arg(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
 }
 
 QString WebMoviePlayer::movieScript() const {
-    const QByteArray movieFolder = canonicalPath(folderOf(movie_)) + '/';
     const QByteArray movieName = movie_.mid(movie_.lastIndexOf('/') + 1);
-    const QJsonObject movie{{QStringLiteral("url"), fileUrl(movieFolder + movieName).toString(QUrl::FullyEncoded)}};
+    const QJsonObject movie{{QStringLiteral("url"), fileUrl(movieFolder() + movieName).toString(QUrl::FullyEncoded)}};
     return QStringLiteral("window.northwiseMovie = %1.url;")
         .arg(QString::fromUtf8(QJsonDocument(movie).toJson(QJsonDocument::Compact)));
 }

@@ -55,6 +55,7 @@ private:
     void playOnPage();
     void uncoverOnceDrawn();
     void continueAfterPaint();
+    QByteArray movieFolder() const;
     QString configScript() const;
     QString movieScript() const;
     void failLater(MovieNotice notice);
