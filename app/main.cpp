@@ -1,6 +1,5 @@
 // Program entry: creates the host, loads the main window and runs until the
 // menu ends.
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "app/display_check.h"
 #include "host/program_path.h"
 #include "host/qt/qt_host.h"
+#include "host/qt/qt_toolkit.h"
 #include "menu/main_menu.h"
 #include "overview/overview_window.h"
 
@@ -30,10 +30,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
-    // Wayland compositors match the windows to the installed entry by this
-    // name; on X11 docks use the window class, the entry's StartupWMClass.
-    QGuiApplication::setDesktopFileName(QStringLiteral(NORTHWISE_APP_ID));
+    const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
     northwise::QtHost host;
     northwise::MainMenu menu(host);
     northwise::Screen& frmMain = menu.load();

@@ -24,7 +24,8 @@
 //    within a group in reading order (KeyboardFocus); arrows step within the
 //    focused element's group; the focus is drawn as a ring only then, and
 //    never printed; when the focused element stops showing, the focus
-//    moves on to the first element of the page that replaced it;
+//    moves on to the first element in keyboard order of a group the
+//    handlers' isPageGroup() names (the page that replaced it);
 //  - Space down presses the focused element and Space up releases it over
 //    itself; Return and the assistive Press action do both at once. All go
 //    through the press routing as the left button, so they do exactly what
@@ -77,7 +78,7 @@ public:
     virtual ~WindowHandlers() = default;
     virtual void Form_Load(Screen&) {}
     virtual void Form_Resize(Screen&) {}
-    // keyCode is the desktop-independent virtual-key code (Escape is 27).
+    // keyCode is the desktop-independent virtual-key code (host/virtual_keys.h).
     virtual void Form_KeyDown(Screen&, int /*keyCode*/) {}
     virtual void mouseDown(Screen&, Element&, const MouseEvent&) {}
     virtual void mouseUp(Screen&, Element&, const MouseEvent&) {}
@@ -87,6 +88,9 @@ public:
     virtual void pressLost(Screen&, Element&) {}
     // How the element is offered to assistive technology and the keyboard.
     virtual ElementAccess access(const Screen&, const Element&) const { return {}; }
+    // Whether a keyboard group holds a page's own elements rather than
+    // those shown on every page.
+    virtual bool isPageGroup(int /*group*/) const { return true; }
 };
 
 enum class ShowMode { Modeless, Modal };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/pixel_layout.h"
+#include "host/virtual_keys.h"
 
 namespace northwise {
 namespace {
@@ -60,13 +61,13 @@ std::vector<Element*> ordered(Screen& screen, const WindowHandlers& handlers, Ke
 
 std::optional<FocusKey> focusKeyFor(int keyCode, bool shift) {
     switch (keyCode) {
-        case 9: return shift ? FocusKey::BackTab : FocusKey::Tab;
-        case 13: return FocusKey::Return;
-        case 32: return FocusKey::Space;
-        case 37:
-        case 38: return FocusKey::Previous;
-        case 39:
-        case 40: return FocusKey::Next;
+        case vk::Tab: return shift ? FocusKey::BackTab : FocusKey::Tab;
+        case vk::Return: return FocusKey::Return;
+        case vk::Space: return FocusKey::Space;
+        case vk::Left:
+        case vk::Up: return FocusKey::Previous;
+        case vk::Right:
+        case vk::Down: return FocusKey::Next;
         default: return std::nullopt;
     }
 }
@@ -148,9 +149,8 @@ void KeyboardFocus::follow() {
         focused_ = nullptr;
         return;
     }
-    const int firstGroup = handlers_.access(screen_, *chain.front()).group;
     const auto page = std::find_if(chain.begin(), chain.end(), [&](Element* element) {
-        return handlers_.access(screen_, *element).group != firstGroup;
+        return handlers_.isPageGroup(handlers_.access(screen_, *element).group);
     });
     focused_ = page != chain.end() ? *page : chain.front();
 }

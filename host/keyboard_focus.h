@@ -14,8 +14,8 @@ namespace northwise {
 
 enum class FocusKey { Tab, BackTab, Previous, Next, Space, Return };
 
-// The focus key of a virtual-key code (Tab 9, Return 13, Space 32, the
-// arrows 37-40), or none.
+// The focus key of a virtual-key code (Tab, Return, Space, the arrows), or
+// none.
 std::optional<FocusKey> focusKeyFor(int keyCode, bool shift);
 
 // Every element offered to assistive technology (role other than None),
@@ -44,7 +44,8 @@ public:
     void keyUp(FocusKey key);
 
     // After each handler: when the focused element is no longer shown (its
-    // page went), the focus moves on to the first element of the page.
+    // page went), the focus moves on to the first shown element of a page
+    // group (WindowHandlers::isPageGroup), else the first of all.
     void follow();
 
 private:

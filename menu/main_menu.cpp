@@ -5,14 +5,13 @@
 #include "menu/form_load.h"
 #include "menu/image_buttons.h"
 #include "host/program_path.h"
+#include "host/virtual_keys.h"
 #include "menu/links.h"
 #include "overview/overview_window.h"
 #include "screens/main_menu_screen.h"
 
 namespace northwise {
 namespace {
-
-constexpr int kEscapeKey = 27;
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -26,7 +25,7 @@ Screen& MainMenu::load() { return host_.loadWindow(mainMenuScreen(), *this); }
 void MainMenu::Form_Load(Screen& frmMain) { northwise::Form_Load(frmMain, host_.twipsPerPixel()); }
 
 void MainMenu::Form_KeyDown(Screen&, int keyCode) {
-    if (keyCode == kEscapeKey) host_.endProgram();
+    if (keyCode == vk::Escape) host_.endProgram();
 }
 
 void MainMenu::mouseDown(Screen& frmMain, Element& element, const MouseEvent&) {
@@ -52,6 +51,8 @@ void MainMenu::pressLost(Screen& frmMain, Element& element) {
 ElementAccess MainMenu::access(const Screen& frmMain, const Element& element) const {
     return mainMenuAccess(frmMain, element);
 }
+
+bool MainMenu::isPageGroup(int group) const { return group != kEveryPageGroup; }
 
 // Whatever goes wrong with the printer, the menu stays as it was and says
 // nothing.

@@ -23,6 +23,7 @@ public:
     void click(Screen& frmMain, Element& element) override;
     void pressLost(Screen& frmMain, Element& element) override;
     ElementAccess access(const Screen& frmMain, const Element& element) const override;
+    bool isPageGroup(int group) const override;
 
 private:
     void run(Screen& frmMain, const MenuAction& action);

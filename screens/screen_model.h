@@ -13,6 +13,9 @@
 
 namespace northwise {
 
+// The density both windows were laid out for: 15 twips per pixel, 96 ppi.
+inline constexpr float kLayoutTwipsPerPixel = 15;
+
 // Twips: 1440 to the inch. Definitions hold whole numbers.
 struct TwipRect {
     std::int16_t left;

@@ -4,6 +4,7 @@
 // and Space, Return and the assistive Press do exactly what a click does.
 #include <algorithm>
 
+#include "host/virtual_keys.h"
 #include "menu/click_actions.h"
 #include "menu/element_access.h"
 #include "menu/image_buttons.h"
@@ -11,8 +12,6 @@
 
 namespace northwise::testing {
 namespace {
-
-constexpr int kTab = 9, kReturn = 13, kEscape = 27, kSpace = 32, kUp = 38, kDown = 40;
 
 struct AccessCase {
     const char* element;
@@ -82,7 +81,7 @@ TEST(Access, EveryPictureThatActsOrSpeaksIsNamedAndEveryActionReachable) {
 std::vector<std::string> tabWalk(LoadedMenu& f) {
     std::vector<std::string> walk;
     for (;;) {
-        f.host.key(f.frmMain, kTab);
+        f.host.key(f.frmMain, vk::Tab);
         const std::string focused = f.host.focused(f.frmMain);
         if (focused.empty() || (!walk.empty() && focused == walk.front())) return walk;
         walk.push_back(focused);
@@ -115,77 +114,97 @@ TEST(Keyboard, TabWalksTheButtonsThenThePageInReadingOrder) {
         std::vector<std::string> expected = kButtonOrder;
         expected.insert(expected.end(), c.entries.begin(), c.entries.end());
         EXPECT_EQ(tabWalk(f), expected) << c.page;
-        f.host.key(f.frmMain, kTab, true);
+        f.host.key(f.frmMain, vk::Tab, true);
         EXPECT_EQ(f.host.focused(f.frmMain), expected.back()) << c.page << ": Shift+Tab goes back round";
     }
 }
 
 TEST(Keyboard, NothingHasTheFocusUntilTabSoOtherKeysDoNothing) {
     LoadedMenu f;
-    for (int key : {kReturn, kSpace, kDown, kUp}) f.host.key(f.frmMain, key);
-    f.host.keyUp(f.frmMain, kSpace);
+    for (int key : {vk::Return, vk::Space, vk::Down, vk::Up}) f.host.key(f.frmMain, key);
+    f.host.keyUp(f.frmMain, vk::Space);
     EXPECT_EQ(f.host.focused(f.frmMain), "");
     EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
     EXPECT_TRUE(f.host.shellRequests.empty());
-    f.host.key(f.frmMain, kTab, true);
+    f.host.key(f.frmMain, vk::Tab, true);
     EXPECT_EQ(f.host.focused(f.frmMain), "Imgflowchartsmall") << "Shift+Tab starts from the end";
 }
 
 TEST(Keyboard, ArrowsStayWithinTheFocusedGroup) {
     LoadedMenu f;
-    f.host.key(f.frmMain, kTab);
+    f.host.key(f.frmMain, vk::Tab);
     std::vector<std::string> downs;
     for (int i = 0; i < 7; ++i) {
-        f.host.key(f.frmMain, kDown);
+        f.host.key(f.frmMain, vk::Down);
         downs.push_back(f.host.focused(f.frmMain));
     }
     EXPECT_EQ(downs, (std::vector<std::string>{"imgBtnResourceKit", "imgBtnUpgrade", "imgBtnSpOffer", "imgBtnContact",
                                                "imgBtnQuit", "imgBtnPresentaions", "imgBtnResourceKit"}));
     f.host.activate(f.frmMain, "imgBtnContact");
-    for (int i = 0; i < 5; ++i) f.host.key(f.frmMain, kTab);  // from Resource Kit past Quit
+    for (int i = 0; i < 5; ++i) f.host.key(f.frmMain, vk::Tab);  // from Resource Kit past Quit
     ASSERT_EQ(f.host.focused(f.frmMain), "ImgSPCOM");
-    f.host.key(f.frmMain, kUp);
+    f.host.key(f.frmMain, vk::Up);
     EXPECT_EQ(f.host.focused(f.frmMain), "ImgSalesCom") << "up from the first link wraps within the links";
 }
 
 TEST(Keyboard, SpaceHoldsTheButtonDownAndActsOnReleaseAsTheMouseDoes) {
     LoadedMenu f;
-    for (int i = 0; i < 5; ++i) f.host.key(f.frmMain, kTab);
+    for (int i = 0; i < 5; ++i) f.host.key(f.frmMain, vk::Tab);
     ASSERT_EQ(f.host.focused(f.frmMain), "imgBtnContact");
-    f.host.key(f.frmMain, kSpace);
+    f.host.key(f.frmMain, vk::Space);
     EXPECT_TRUE(f.frmMain.isShown(f.frmMain.element("imgBtnContact1")));
     EXPECT_FALSE(f.frmMain.isShown(f.frmMain.element("imgBtnContact")));
     EXPECT_EQ(f.host.focused(f.frmMain), "imgBtnContact") << "the focus stays on the held button";
-    f.host.key(f.frmMain, kTab);
-    f.host.keyUp(f.frmMain, kSpace);
+    f.host.key(f.frmMain, vk::Tab);
+    f.host.keyUp(f.frmMain, vk::Space);
     EXPECT_EQ(shownElements(f.frmMain), withButtons(kContactPage));
     EXPECT_EQ(f.host.focused(f.frmMain), "imgBtnContact");
 
     // Space held while another window takes the input: nothing acts.
-    f.host.key(f.frmMain, kTab);
-    f.host.key(f.frmMain, kSpace);
+    f.host.key(f.frmMain, vk::Tab);
+    f.host.key(f.frmMain, vk::Space);
     f.host.losePress(f.frmMain);
-    f.host.keyUp(f.frmMain, kSpace);
+    f.host.keyUp(f.frmMain, vk::Space);
     EXPECT_TRUE(f.host.isLoaded(f.frmMain)) << "Quit acted after its press was lost";
     EXPECT_TRUE(f.frmMain.isShown(f.frmMain.element("imgBtnQuit")));
 }
 
 TEST(Keyboard, ReturnActsAndTheFocusFollowsThePage) {
     LoadedMenu f;
-    f.host.key(f.frmMain, kTab, true);
-    f.host.key(f.frmMain, kReturn);
+    f.host.key(f.frmMain, vk::Tab, true);
+    f.host.key(f.frmMain, vk::Return);
     EXPECT_EQ(shownElements(f.frmMain), withButtons(kProcessFlowchartPage));
     EXPECT_EQ(f.host.focused(f.frmMain), "ImgFLOWCHARTBIG");
-    f.host.key(f.frmMain, kReturn);
+    f.host.key(f.frmMain, vk::Return);
     EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
     EXPECT_EQ(f.host.focused(f.frmMain), "Imagelbloverview");
-    for (int i = 0; i < 4; ++i) f.host.key(f.frmMain, kTab);  // round to Upgrade
+    for (int i = 0; i < 4; ++i) f.host.key(f.frmMain, vk::Tab);  // round to Upgrade
     ASSERT_EQ(f.host.focused(f.frmMain), "imgBtnUpgrade");
-    f.host.key(f.frmMain, kReturn);
+    f.host.key(f.frmMain, vk::Return);
     EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{"http://www.northwise.example/demoupgrade.htm"});
     EXPECT_TRUE(f.frmMain.isShown(f.frmMain.element("imgBtnUpgrade")));
-    f.host.key(f.frmMain, kEscape);
+    f.host.key(f.frmMain, vk::Escape);
     EXPECT_TRUE(f.host.ended) << "Escape ends the program whatever has the focus";
+}
+
+// The mouse switches the page under the keyboard's focus: the focus moves on
+// with it, as after Return, and never stays on a picture no longer shown.
+TEST(Keyboard, TheFocusFollowsAPageTheMouseSwitched) {
+    const struct {
+        const char* click;
+        const char* focusAfter;
+    } cases[]{
+        {"imgBtnContact", "ImgSPCOM"},
+        {"Imgflowchartsmall", "ImgFLOWCHARTBIG"},
+        {"imgBtnResourceKit", "ImgREAD"},
+    };
+    for (const auto& c : cases) {
+        LoadedMenu f;
+        f.host.key(f.frmMain, vk::Tab, true);
+        ASSERT_EQ(f.host.focused(f.frmMain), "Imgflowchartsmall");
+        f.host.click(f.frmMain, c.click);
+        EXPECT_EQ(f.host.focused(f.frmMain), c.focusAfter) << "after a click on " << c.click;
+    }
 }
 
 TEST(Access, PressDoesWhatAClickDoesAndOnlyOnShownPictures) {

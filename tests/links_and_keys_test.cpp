@@ -1,5 +1,6 @@
 // Links hand exactly their target to the desktop; inert entries and other
 // keys do nothing; Escape ends the program on every page.
+#include "host/virtual_keys.h"
 #include "tests/support/menu_fixture.h"
 
 namespace northwise::testing {
@@ -87,14 +88,14 @@ TEST(Keys, EscapeEndsTheProgramOnEveryPageWithAnyModifier) {
     for (const char* page : {"", "imgBtnResourceKit", "imgBtnContact", "credits"}) {
         LoadedMenu f;
         reach(f, page);
-        f.host.key(f.frmMain, 27);
+        f.host.key(f.frmMain, vk::Escape);
         EXPECT_TRUE(f.host.ended) << page;
     }
 }
 
 TEST(Keys, OtherKeysDoNothing) {
     LoadedMenu f;
-    for (int key : {13, 32, int('A'), int('Q'), 112, 123, 9, 0}) f.host.key(f.frmMain, key);
+    for (int key : {vk::Return, vk::Space, int('A'), int('Q'), vk::F1, vk::F1 + 11, vk::Tab, 0}) f.host.key(f.frmMain, key);
     EXPECT_FALSE(f.host.ended);
     EXPECT_TRUE(f.host.isLoaded(f.frmMain));
     EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));

@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 
+#include "host/virtual_keys.h"
+#include "host/window_core.h"
 #include "tests/support/menu_fixture.h"
 
 namespace northwise::testing {
@@ -59,7 +61,7 @@ public:
             case 0:
             case 1:
                 m.host.press(m.frmMain, target, button());
-                if (held_.empty()) held_ = target;
+                if (held_.empty() && WindowCore::takesPointer(m.frmMain.element(target))) held_ = target;
                 break;
             case 2:
                 actor = held_;
@@ -76,10 +78,10 @@ public:
                 held_.clear();
                 break;
             case 5: {
-                const int keys[]{13, 32, 'A', 112, 27};
+                const int keys[]{vk::Return, vk::Space, 'A', vk::F1, vk::Escape};
                 const int key = keys[random_() % 5];
                 m.host.key(m.frmMain, key);
-                if (key == 27) {
+                if (key == vk::Escape) {
                     EXPECT_TRUE(m.host.ended);
                     return false;
                 }

@@ -4,6 +4,10 @@
 // part of the ratio in device pixels, so the menu keeps its physical size.
 #pragma once
 
+#include <QRectF>
+
+#include "host/pixel_layout.h"
+
 class QScreen;
 
 namespace northwise {
@@ -15,6 +19,13 @@ struct DisplayDensity {
     float twipsPerPixelY;
     double devicePixelRatio;
     int pictureScale;  // device pixels per picture pixel, each way
+
+    PixelLayout layout() const { return {twipsPerPixelX, twipsPerPixelY, pictureScale}; }
+    // Device pixels to the logical ones Qt places widgets and paints in.
+    QRectF logical(const PixelRect& rect) const {
+        return {rect.x / devicePixelRatio, rect.y / devicePixelRatio, rect.width / devicePixelRatio,
+                rect.height / devicePixelRatio};
+    }
 };
 
 DisplayDensity displayDensity(const QScreen* screen);

@@ -1,5 +1,6 @@
 // Qt key codes to the desktop-independent virtual-key codes the handlers
-// compare against (Escape 27, Enter 13, 'A' 65, F1 112, ...).
+// compare against (host/virtual_keys.h). Shift+Tab arrives from Qt as a key
+// of its own; it is Tab here, with the shift state beside it.
 #pragma once
 
 namespace northwise {

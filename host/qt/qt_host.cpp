@@ -15,7 +15,8 @@
 namespace northwise {
 
 QtHost::QtHost()
-    : density_(displayDensity(QGuiApplication::primaryScreen())), movies_(std::make_unique<MoviePlayerLoader>(*this)) {
+    : density_(displayDensity(QGuiApplication::primaryScreen())),
+      playerLoader_(std::make_unique<MoviePlayerLoader>(*this)) {
     ScreenAccessibility::installFactory();
 }
 
@@ -74,7 +75,7 @@ void QtHost::endProgram() {
     if (ending_) return;
     ending_ = true;
     warmUp_.reset();
-    movies_->endWarmUp();
+    playerLoader_->endWarmUp();
     for (const QPointer<ScreenWindow>& window : windows_)
         if (window) window->markUnloaded();
     QCoreApplication::exit(0);
@@ -82,7 +83,7 @@ void QtHost::endProgram() {
 
 void QtHost::warmUpMoviePlayer(const Screen& shown, const std::string& moviePath) {
     if (ScreenWindow* window = windowOf(shown))
-        warmUp_ = std::make_unique<MoviePlayerWarmUp>(*movies_, *window, moviePath);
+        warmUp_ = std::make_unique<MoviePlayerWarmUp>(*playerLoader_, *window, moviePath);
 }
 
 int QtHost::run() { return ending_ ? 0 : QApplication::exec(); }
@@ -109,11 +110,11 @@ std::string QtHost::programFolder() const {
 void QtHost::OpenWithShell(const std::string& target) { startDetached("xdg-open", {target}); }
 
 void QtHost::setMovie(Screen& screen, Element& movie, const std::string& path) {
-    if (ScreenWindow* window = windowOf(screen)) movies_->setMovie(*window, movie, path);
+    if (ScreenWindow* window = windowOf(screen)) playerLoader_->setMovie(*window, movie, path);
 }
 
 void QtHost::playMovie(Screen& screen, Element& movie) {
-    if (ScreenWindow* window = windowOf(screen)) movies_->play(*window, movie);
+    if (ScreenWindow* window = windowOf(screen)) playerLoader_->play(*window, movie);
 }
 
 ScreenWindow* QtHost::windowOf(const Screen& screen) const {

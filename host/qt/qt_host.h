@@ -44,7 +44,7 @@ public:
 private:
     DisplayDensity density_;
     std::vector<QPointer<ScreenWindow>> windows_;
-    std::unique_ptr<MoviePlayerLoader> movies_;
+    std::unique_ptr<MoviePlayerLoader> playerLoader_;
     std::unique_ptr<MoviePlayerWarmUp> warmUp_;
     bool ending_ = false;
 };

@@ -1,6 +1,6 @@
-// A recording host for behaviour tests: windows are plain Screens, input is
-// delivered by element name through the same routing rules as the real host,
-// and every request to the desktop is recorded instead of made.
+// A recording host for behaviour tests: each window is a WindowCore, as in
+// the real hosts, input is delivered to it by element name, and every
+// request to the desktop is recorded instead of made.
 #pragma once
 
 #include <functional>
@@ -9,18 +9,12 @@
 #include <vector>
 
 #include "host/host_platform.h"
-#include "host/keyboard_focus.h"
-#include "host/press_router.h"
+#include "host/window_core.h"
 
 namespace northwise::testing {
 
 class FakeHost : public HostPlatform {
 public:
-    // Frame and caption the fake windows report, in twips at 15 twips per
-    // pixel: 4-pixel borders and a 41-pixel caption.
-    static constexpr float kFrameWidth = 120;
-    static constexpr float kFrameHeight = 735;
-
     float twipsPerPixelValue = 15;
     std::string folder = "/opt/Northwise Disc";
     bool printSucceeds = true;
@@ -36,7 +30,7 @@ public:
     Screen& loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) override;
     void showWindow(Screen& screen, ShowMode mode) override;
     void unloadWindow(Screen& screen) override;
-    void endProgram() override { ended = true; }
+    void endProgram() override;
     float twipsPerPixel() const override { return twipsPerPixelValue; }
     bool printWindow(const Screen&) override;
     std::string programFolder() const override { return folder; }
@@ -54,7 +48,8 @@ public:
     void release(Screen& screen, const std::string& overElement, MouseButton button = MouseButton::Left);
     void click(Screen& screen, const std::string& element, MouseButton button = MouseButton::Left);
     void losePress(Screen& screen);
-    // A key goes to Form_KeyDown, then to the keyboard focus.
+    // A key (host/virtual_keys.h) goes to Form_KeyDown, then to the keyboard
+    // focus.
     void key(Screen& screen, int keyCode, bool shift = false);
     void keyUp(Screen& screen, int keyCode);
     // The assistive Press action on an element: a click, if it is shown.
@@ -64,18 +59,17 @@ public:
     void resize(Screen& screen, float outerWidth, float outerHeight);
 
 private:
-    struct Window {
-        std::unique_ptr<Screen> screen;
-        WindowHandlers* handlers;
-        std::unique_ptr<PressRouter> router;
-        std::unique_ptr<KeyboardFocus> focus;
+    struct Window : WindowView {
+        Window(const ScreenDefinition& definition, WindowHandlers& handlers) : core(definition, handlers, *this) {}
+        void refresh() override {}
+        WindowCore core;
     };
-    // Lets the focus follow what the handler changed, if the window is still there.
-    void afterHandler(Screen& screen);
     Window* windowOf(const Screen& screen);
-    Element* shownElement(Screen& screen, const std::string& name);
+    // The shown element of that name that takes the pointer, or null: the
+    // pointer over a hidden picture is over whatever lies beneath.
+    Element* pointerTarget(Screen& screen, const std::string& name);
 
-    std::vector<Window> windows_;
+    std::vector<std::unique_ptr<Window>> windows_;
 };
 
 }  // namespace northwise::testing

@@ -1,0 +1,80 @@
+#include "host/qt/window_frame.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "host/window_core.h"
+
+namespace northwise {
+namespace {
+
+// The smallest whole logical length that covers `device` device pixels: Qt
+// sizes a window in whole logical pixels and rounds them times the ratio.
+int logicalCover(int device, double ratio) {
+    int logical = static_cast<int>(device / ratio);
+    while (std::lround(logical * ratio) < device) ++logical;
+    return logical;
+}
+
+}  // namespace
+
+WindowFrame::WindowFrame(QWidget& window, DisplayDensity density)
+    : window_(window), density_(density), frameInOuterSize_(kNominalFrameWidth, kNominalFrameHeight) {}
+
+// The definition's client size scaled as the load handler scaled the outer
+// width and, with it, every rectangle. The outer height it set is not used:
+// it shrinks by a factor of its own and would leave a band under the
+// pictures or cut them off.
+QSize WindowFrame::clientDeviceSize(const Screen& screen) const {
+    const TwipSize client = screen.definition().clientSize;
+    const float adaptation = screen.Width() / outerWidthBeforeLoad_;
+    const PixelLayout pixels = density_.layout();
+    return {pixels.toPixelsX(static_cast<float>(client.width) * adaptation),
+            pixels.toPixelsY(static_cast<float>(client.height) * adaptation)};
+}
+
+QSize WindowFrame::clientLogicalSize(const Screen& screen) const {
+    const QSize device = clientDeviceSize(screen);
+    const double ratio = density_.devicePixelRatio;
+    return {logicalCover(device.width(), ratio), logicalCover(device.height(), ratio)};
+}
+
+QSize WindowFrame::frameSize() const {
+    if (const QWindow* window = window_.windowHandle(); window && window->isVisible()) {
+        const QMargins margins = window->frameMargins();
+        const double ratio = density_.devicePixelRatio;
+        return {static_cast<int>(std::lround((margins.left() + margins.right()) * ratio)),
+                static_cast<int>(std::lround((margins.top() + margins.bottom()) * ratio))};
+    }
+    return {kNominalFrameWidth, kNominalFrameHeight};
+}
+
+WindowFrame::OuterSize WindowFrame::outerSize() {
+    const QSize frame = frameSize();
+    frameInOuterSize_ = frame;
+    const double ratio = density_.devicePixelRatio;
+    const PixelLayout pixels = density_.layout();
+    return {pixels.toTwipsX(static_cast<double>(std::lround(window_.width() * ratio) + frame.width())),
+            pixels.toTwipsY(static_cast<double>(std::lround(window_.height() * ratio) + frame.height()))};
+}
+
+void WindowFrame::centreOver(const QWidget& other) {
+    const QRect around = other.frameGeometry();
+    const QSize frame = around.size() - other.size();
+    const QSize outer = window_.size() + frame;
+    QRect placed(QPoint(), outer);
+    placed.moveCenter(around.center());
+    if (const QScreen* screen = other.screen()) {
+        const QRect available = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), available.left(),
+                                   std::max(available.left(), available.right() + 1 - outer.width())));
+        placed.moveTop(std::clamp(placed.top(), available.top(),
+                                  std::max(available.top(), available.bottom() + 1 - outer.height())));
+    }
+    window_.move(placed.topLeft());
+}
+
+}  // namespace northwise

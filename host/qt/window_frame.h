@@ -1,0 +1,50 @@
+// A window's outer frame: the client size its adapted layout fills, the
+// frame and caption the window manager draws around it, and where the
+// window stands. Keeps the Screen's outer Width and Height true to both.
+#pragma once
+
+#include <QSize>
+
+#include "host/qt/display_density.h"
+#include "screens/screen_model.h"
+
+class QWidget;
+
+namespace northwise {
+
+class WindowFrame {
+public:
+    WindowFrame(QWidget& window, DisplayDensity density);
+
+    // Before the load handler adapts the outer width: the client size
+    // follows the adaptation from there.
+    void rememberWidthBeforeLoad(const Screen& screen) { outerWidthBeforeLoad_ = screen.Width(); }
+    // The client area the adapted layout fills, in device pixels.
+    QSize clientDeviceSize(const Screen& screen) const;
+    // The same in whole logical pixels, covering every device pixel of it.
+    QSize clientLogicalSize(const Screen& screen) const;
+    // Frame and caption, device pixels: the real ones once shown, before that
+    // a standard decoration.
+    QSize frameSize() const;
+    // Whether the frame differs from the one the outer size was last worked
+    // out with: the window manager frames a window only once it is shown.
+    bool frameChanged() const { return frameSize() != frameInOuterSize_; }
+    // The outer size, frame and caption included, in twips.
+    struct OuterSize {
+        float width;
+        float height;
+    };
+    OuterSize outerSize();
+    // Centres the window over another, kept on the other's screen. Before
+    // the first showing the frame is not known yet: the other window's,
+    // drawn by the same window manager, stands in for it.
+    void centreOver(const QWidget& other);
+
+private:
+    QWidget& window_;
+    DisplayDensity density_;
+    QSize frameInOuterSize_;
+    float outerWidthBeforeLoad_ = 1;
+};
+
+}  // namespace northwise

@@ -1,0 +1,78 @@
+#include "host/window_core.h"
+
+namespace northwise {
+
+WindowCore::WindowCore(const ScreenDefinition& definition, WindowHandlers& handlers, WindowView& view)
+    : handlers_(handlers),
+      view_(view),
+      screen_(std::make_unique<Screen>(
+          definition, static_cast<float>(definition.clientSize.width) + kNominalFrameWidth * kLayoutTwipsPerPixel,
+          static_cast<float>(definition.clientSize.height) + kNominalFrameHeight * kLayoutTwipsPerPixel)),
+      router_(*screen_, handlers),
+      focus_(*screen_, handlers, router_) {}
+
+WindowCore::~WindowCore() { *live_ = false; }
+
+void WindowCore::dispatch(const std::function<void()>& handler) {
+    if (unloaded_) return;
+    const std::shared_ptr<const bool> live = live_;
+    handler();
+    if (!*live || unloaded_) return;
+    focus_.follow();
+    view_.refresh();
+}
+
+void WindowCore::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    dispatch([this] { handlers_.Form_Load(*screen_); });
+}
+
+void WindowCore::resize(float outerWidth, float outerHeight) {
+    if (unloaded_) return;
+    screen_->setWidth(outerWidth);
+    screen_->setHeight(outerHeight);
+    dispatch([this] { handlers_.Form_Resize(*screen_); });
+}
+
+void WindowCore::press(Element* target, const MouseEvent& event) {
+    dispatch([&] { router_.press(target, event); });
+}
+
+void WindowCore::release(Element* under, const MouseEvent& event) {
+    dispatch([&] { router_.release(under, event); });
+}
+
+void WindowCore::losePress() {
+    if (router_.pressed()) dispatch([this] { router_.lose(); });
+}
+
+void WindowCore::click(Element& element) {
+    dispatch([&] { handlers_.click(*screen_, element); });
+}
+
+void WindowCore::keyDown(int keyCode, bool shift, bool autoRepeat) {
+    const std::shared_ptr<const bool> live = live_;
+    dispatch([&] { handlers_.Form_KeyDown(*screen_, keyCode); });
+    if (!*live) return;
+    const std::optional<FocusKey> key = focusKeyFor(keyCode, shift);
+    if (!key || (autoRepeat && (*key == FocusKey::Space || *key == FocusKey::Return))) return;
+    dispatch([&] { focus_.keyDown(*key); });
+}
+
+void WindowCore::keyUp(int keyCode, bool autoRepeat) {
+    if (autoRepeat) return;
+    if (const std::optional<FocusKey> key = focusKeyFor(keyCode, false)) dispatch([&] { focus_.keyUp(*key); });
+}
+
+void WindowCore::activate(Element& element) {
+    if (!screen_->isShown(element) || router_.pressed()) return;
+    dispatch([&] { activateElement(router_, element); });
+}
+
+void WindowCore::unload() {
+    unloaded_ = true;
+    router_.unload();
+}
+
+}  // namespace northwise
