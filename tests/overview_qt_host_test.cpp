@@ -19,7 +19,7 @@
 #include <set>
 
 #include "host/qt/movie_notice.h"
-#include "host/qt/movie_player_loader.h"
+#include "host/qt/movie_player_settings.h"
 #include "host/qt/movie_player_warm_up.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/simulated_input.h"
