@@ -1,12 +1,19 @@
-// The movie element's stored settings block in the movie player's own terms.
+// The movie player's initial settings in its own terms, and how the movie
+// element's stored settings block translates into them.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <span>
 
-#include "host/qt/movie_player.h"
-
 namespace northwise {
+
+struct MoviePlayerSettings {
+    QString scale = QStringLiteral("showAll");
+    QString quality = QStringLiteral("high");
+    QString wmode = QStringLiteral("window");
+    bool allowScriptAccess = true;
+};
 
 // The player's defaults where the block is unreadable.
 MoviePlayerSettings moviePlayerSettingsFor(std::span<const std::uint8_t> storedBlock);
