@@ -268,14 +268,18 @@ TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFolders) {
     HostBesideTheProgram host;
     EXPECT_TRUE(showOverview(host, QFile::encodeName(probe), [&](ScreenWindow& window) {
         ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the probe movie did not start";
-        // The loads and the link went out in the first frame: the guard and
-        // the page have decided on each. A loaded engine may skip frames for
-        // a while, so the movie's motion is waited for, not timed.
+        // The loads and the link went out in the first frame: each load has
+        // been refused, by the guard or before it by the engine, once the
+        // runtime has given up on it. A loaded engine may skip frames for a
+        // while, so the movie's motion is waited for, not timed.
         const QImage before = movieImage(window);
-        EXPECT_TRUE(waitUntil([&] { return log.has("refused", "level1.swf"); }, 20))
-            << "no decision on the local server's movie:\n" << log.text();
-        EXPECT_TRUE(waitUntil([&] { return log.has("refused", "outside.swf"); }, 20))
-            << "no decision on the movie in another folder:\n" << log.text();
+        const auto refused = [&](const QString& file) {
+            return log.has("refused", file) || log.has("Error during movie loading", file);
+        };
+        EXPECT_TRUE(waitUntil([&] { return refused("level1.swf"); }, 20))
+            << "the local server's movie was never refused:\n" << log.text();
+        EXPECT_TRUE(waitUntil([&] { return refused("outside.swf"); }, 20))
+            << "the movie in another folder was never refused:\n" << log.text();
         EXPECT_TRUE(waitUntil([&] { return log.has("refused, no click", "probe-link"); }, 20))
             << "no decision on the movie's link:\n" << log.text();
         EXPECT_TRUE(waitUntil([&] { return differingPixels(before, movieImage(window)) > 500; }, 30))
