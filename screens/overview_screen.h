@@ -12,7 +12,7 @@ namespace northwise {
 const ScreenDefinition& overviewScreen();
 
 // The movie player's initial settings exactly as the window stores them;
-// screens/player_settings decodes them.
+// host/player_settings decodes them.
 std::span<const std::uint8_t> overviewPlayerSettingsBlock();
 
 }  // namespace northwise

@@ -212,6 +212,36 @@ struct RecordingOpener {
     }
 };
 
+// The player's decisions from its debug log: the request guard's on each
+// request ("allowed"/"refused" and the URL) and the page's on each link the
+// movie opens ("to the desktop:", "refused, ...").
+struct PlayerLog {
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+    PlayerLog() {
+        lines.clear();
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("northwise.player.requests.debug=true\nnorthwise.player.page.debug=true"));
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            const QByteArray category(context.category ? context.category : "");
+            if (category == "northwise.player.requests" || category == "northwise.player.page")
+                lines << message;
+            else if (previous)
+                previous(type, context, message);
+        });
+    }
+    ~PlayerLog() {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    // Whether a line from `from` on holds both texts.
+    bool has(const QString& decision, const QString& what, qsizetype from = 0) const {
+        return !lines.mid(from).filter(decision).filter(what).isEmpty();
+    }
+    qsizetype count(const QString& decision) const { return lines.filter(decision).size(); }
+    std::string text() const { return lines.join('\n').toStdString(); }
+};
+
 bool makeMovie(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral(NORTHWISE_MAKE_MOVIE), arguments) == 0;
 }
@@ -234,17 +264,28 @@ TEST(MoviePlayer, SandboxRefusesLocalServerAndOtherFolders) {
                            QStringLiteral("http://127.0.0.1:%1/level1.swf").arg(server.serverPort()),
                            QUrl::fromLocalFile(outside).toString()}));
 
+    PlayerLog log;
     HostBesideTheProgram host;
     EXPECT_TRUE(showOverview(host, QFile::encodeName(probe), [&](ScreenWindow& window) {
         ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the probe movie did not start";
-        // The loads went out in the first frame; give any that slipped
-        // through time to arrive. A loaded engine may skip frames for a
+        // The loads and the link went out in the first frame: each load has
+        // been refused, by the guard or before it by the engine, once the
+        // runtime has given up on it. A loaded engine may skip frames for a
         // while, so the movie's motion is waited for, not timed.
         const QImage before = movieImage(window);
-        QTest::qWait(2000);
+        const auto refused = [&](const QString& file) {
+            return log.has("refused", file) || log.has("Error during movie loading", file);
+        };
+        EXPECT_TRUE(waitUntil([&] { return refused("level1.swf"); }, 20))
+            << "the local server's movie was never refused:\n" << log.text();
+        EXPECT_TRUE(waitUntil([&] { return refused("outside.swf"); }, 20))
+            << "the movie in another folder was never refused:\n" << log.text();
+        EXPECT_TRUE(waitUntil([&] { return log.has("refused, no click", "probe-link"); }, 20))
+            << "no decision on the movie's link:\n" << log.text();
         EXPECT_TRUE(waitUntil([&] { return differingPixels(before, movieImage(window)) > 500; }, 30))
             << "the movie stopped after its requests";
     }));
+    EXPECT_FALSE(log.has("allowed", "level1.swf") || log.has("allowed", "outside.swf")) << log.text();
     EXPECT_EQ(connections, 0) << "the player reached a server on 127.0.0.1";
     EXPECT_EQ(opener.calls(), QStringList()) << "a link reached the desktop without a click, or the outside movie ran";
 }
@@ -258,51 +299,38 @@ TEST(MoviePlayer, LinksReachTheDesktopOnlyOnTheUsersClickOrKeyOneEach) {
     ASSERT_TRUE(makeMovie({"flood", flood, "file:///etc/hostname", "javascript:void(0)", "ftp://files.example/x",
                            "data:text/html,x", link}));
 
+    PlayerLog log;
     HostBesideTheProgram host;
     EXPECT_TRUE(showOverview(host, QFile::encodeName(flood), [&](ScreenWindow& window) {
         ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds)) << "the flood movie did not start";
-        QTest::qWait(2000);
+        // The movie asks for the link on every frame: once the page has
+        // refused it, nothing went out unasked.
+        EXPECT_TRUE(waitUntil([&] { return log.has("refused, no click", link); }, 20))
+            << "the page never refused the unasked link:\n" << log.text();
+        EXPECT_EQ(log.count("to the desktop"), 0) << "links went out with no user action:\n" << log.text();
         EXPECT_EQ(opener.calls(), QStringList()) << "links went out with no user action";
 
+        // Each gesture lets one link through: once the page has refused the
+        // movie's next request after it, no second one went out.
+        const auto oneLinkPer = [&](const char* gesture, const std::function<void()>& act, qsizetype handed) {
+            act();
+            EXPECT_TRUE(waitUntil([&] { return opener.calls().size() >= handed; }, 20))
+                << gesture << " let no link through:\n" << log.text();
+            const qsizetype since = log.lines.size();
+            EXPECT_TRUE(waitUntil([&] { return log.has("refused, no click", link, since); }, 20))
+                << "the page never refused the link after " << gesture << ":\n" << log.text();
+            EXPECT_EQ(log.count("to the desktop"), handed) << gesture << ": more than one link:\n" << log.text();
+            EXPECT_EQ(opener.calls(), QStringList(handed, link)) << gesture << ": one web link each";
+        };
         QWidget* movie = window.childFor("flaOverview");
         const QPoint inside = movie->geometry().intersected(window.rect()).center();
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inside);
-        EXPECT_TRUE(waitUntil([&] { return !opener.calls().isEmpty(); }, 20)) << "a click let no link through";
-        QTest::qWait(1500);
-        EXPECT_EQ(opener.calls(), QStringList{link}) << "one click, one web link";
-
-        QTest::keyClick(window.windowHandle(), Qt::Key_Space);
-        EXPECT_TRUE(waitUntil([&] { return opener.calls().size() >= 2; }, 20)) << "a key press let no link through";
-        QTest::qWait(1500);
-        EXPECT_EQ(opener.calls(), (QStringList{link, link})) << "one key press, one more web link";
+        oneLinkPer("a click", [&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inside); }, 1);
+        oneLinkPer("a key press", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Space); }, 2);
     }));
 }
 
-// The request guard's decisions, from its debug log.
-struct RequestLog {
-    static inline QStringList lines;
-    static inline QtMessageHandler previous = nullptr;
-    RequestLog() {
-        lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("northwise.player.requests.debug=true"));
-        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (context.category && QByteArray(context.category) == "northwise.player.requests")
-                lines << message;
-            else if (previous)
-                previous(type, context, message);
-        });
-    }
-    ~RequestLog() {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules(QString());
-    }
-    bool has(const QString& decision, const QString& file) const {
-        return lines.filter(decision).filter(file).size() > 0;
-    }
-};
-
 TEST(MoviePlayer, FilesBesideTheMovieLoadAndFilesOutsideItsFolderDoNot) {
-    RequestLog requests;
+    PlayerLog requests;
     QTemporaryDir folder;
     ASSERT_TRUE(makeMovie({"sidefiles", folder.path()}));
     HostBesideTheProgram host;
@@ -310,10 +338,10 @@ TEST(MoviePlayer, FilesBesideTheMovieLoadAndFilesOutsideItsFolderDoNot) {
         ASSERT_TRUE(waitForColour(window, kProbeTeal, kFirstFrameSeconds, 0.05)) << "the movie did not start";
         EXPECT_TRUE(waitForColour(window, QColor(0xff, 0x80, 0x00), 20, 0.05)) << "the picture beside it did not show";
         EXPECT_TRUE(waitForColour(window, QColor(0x00, 0xc0, 0x00), 20, 0.05)) << "the sub-movie beside it did not show";
-        EXPECT_TRUE(waitUntil([&] { return requests.has("allowed", "music.mp3"); }, 20)) << requests.lines.join('\n').toStdString();
-        EXPECT_TRUE(waitUntil([&] { return requests.has("allowed", "video.flv"); }, 20)) << requests.lines.join('\n').toStdString();
-        EXPECT_TRUE(waitUntil([&] { return requests.has("refused", "outside.jpg"); }, 20)) << requests.lines.join('\n').toStdString();
-        QTest::qWait(1000);
+        EXPECT_TRUE(waitUntil([&] { return requests.has("allowed", "music.mp3"); }, 20)) << requests.text();
+        EXPECT_TRUE(waitUntil([&] { return requests.has("allowed", "video.flv"); }, 20)) << requests.text();
+        EXPECT_TRUE(waitUntil([&] { return requests.has("refused", "outside.jpg"); }, 20)) << requests.text();
+        // Asked for in the frame that asked for the pictures that show.
         EXPECT_LT(shareNear(movieImage(window), QColor(0x80, 0x00, 0x80)), 0.01) << "the picture outside its folder showed";
     }));
     EXPECT_FALSE(requests.has("allowed", "outside.jpg"));
@@ -453,10 +481,17 @@ TEST(MoviePlayer, MissingMovieLeavesABlankStageAndReturnWorks) {
     HostBesideTheProgram host;
     QTemporaryDir empty;
     EXPECT_TRUE(showOverview(host, QFile::encodeName(empty.filePath(QStringLiteral("Overview.swf"))), [](ScreenWindow& window) {
-        QTest::qWait(1500);
+        // The stand-in makes the player after its first frame; the player
+        // decides at once, and a player going to play paints the loading
+        // line before any engine (and any panel of its) can start.
+        QWidget* standIn = window.childFor("flaOverview");
+        EXPECT_TRUE(waitUntil([&] { return !standIn->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty(); }, 20))
+            << "the player never took the stand-in's place";
         const QImage stage = movieImage(window);
         EXPECT_GT(shareNear(stage, Qt::black, 8), 0.95) << "the stage is not blank";
+        EXPECT_FALSE(showsLoadingLine(window)) << "the player went to play a missing movie";
         EXPECT_EQ(noticeOn(window), QString());
+        EXPECT_TRUE(rendererProcesses().isEmpty()) << "an engine started for a missing movie";
     }));
 }
 

@@ -19,7 +19,7 @@
 #include <set>
 
 #include "host/qt/movie_notice.h"
-#include "host/qt/movie_player_loader.h"
+#include "host/qt/movie_player_settings.h"
 #include "host/qt/movie_player_warm_up.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/simulated_input.h"
@@ -82,6 +82,14 @@ struct Menu : testing::ShownMenu<HostWithoutPlayer> {
     }
 };
 
+// Waits for a marker posted behind whatever input handling posted: once it
+// runs, so has all of that.
+bool everythingPostedHasRun() {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    return QTest::qWaitFor([&] { return ran; }, 5000);
+}
+
 void clickReturn(ScreenWindow& overview) {
     QWidget* button = overview.childFor("cmdReturn");
     ASSERT_NE(button, nullptr);
@@ -119,7 +127,7 @@ TEST(OverviewOnQt, MenuTakesNoInputWhileTheOverviewIsOpen) {
         m.click("imgBtnContact");
         m.key(Qt::Key_Escape);
         QTest::keyClick(overview.windowHandle(), Qt::Key_Escape);  // the overview has no key handling
-        QTest::qWait(50);
+        ASSERT_TRUE(everythingPostedHasRun()) << "what the clicks and keys posted never ran";
         EXPECT_EQ(m.host.endRequests, 0) << "Escape ended the program while the overview was open";
         EXPECT_EQ(shownElements(m.frmMain), presentations) << "a click reached the menu through the overview";
         EXPECT_TRUE(overview.isVisible()) << "Escape closed the overview";

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/player_settings.h"
 #include "screens/overview_screen.h"
-#include "screens/player_settings.h"
 
 namespace northwise {
 namespace {

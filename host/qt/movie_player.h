@@ -4,19 +4,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QWidget>
 #include <functional>
 
-namespace northwise {
+#include "host/qt/movie_player_settings.h"
 
-// The player's named initial settings, in the player's own terms.
-struct MoviePlayerSettings {
-    QString scale = QStringLiteral("showAll");
-    QString quality = QStringLiteral("high");
-    QString wmode = QStringLiteral("window");
-    bool allowScriptAccess = true;
-};
+namespace northwise {
 
 // The widget that shows the movie, owned by the window it was created in.
 class MoviePlayer : public QWidget {

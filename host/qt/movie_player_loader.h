@@ -1,27 +1,22 @@
-// Puts a movie player into a window's movie element. The player module is
-// loaded from the program's folder at the first use or at the warm-up once
-// the menu is on screen, never before, so the menu's start-up never pays for
-// the web engine. Without the module, the element shows a plain notice
-// instead.
+// Chooses what a window's movie element shows: the movie player, or a plain
+// notice saying why there is none. The player module is loaded from the
+// program's folder at the first use or at the warm-up once the menu is on
+// screen, never before, so the menu's start-up never pays for the web
+// engine.
 #pragma once
 
 #include <QPointer>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "host/qt/movie_player.h"
+#include "host/qt/player_module.h"
 #include "screens/screen_model.h"
 
 namespace northwise {
 
 class HostPlatform;
 class ScreenWindow;
-
-// The movie element's stored settings block in the player's terms; the
-// player's defaults where the block is unreadable.
-MoviePlayerSettings moviePlayerSettingsFor(std::span<const std::uint8_t> storedBlock);
 
 class MoviePlayerLoader {
 public:
@@ -42,12 +37,12 @@ public:
 
 private:
     MoviePlayer* playerFor(ScreenWindow& window, Element& movie);
-    CreateMoviePlayerFunction createFunction();
+    MoviePlayer* makePlayer(ScreenWindow& window, const MoviePlayerSettings& settings);
+    bool aPlayerShows();
+    bool openModule();
 
     HostPlatform& host_;
-    bool triedModule_ = false;
-    void* module_ = nullptr;
-    CreateMoviePlayerFunction create_ = nullptr;
+    PlayerModule module_;
     std::vector<QPointer<MoviePlayer>> players_;
 };
 

@@ -1,8 +1,9 @@
+// The warm-up's idle steps and its memory rule; see movie_player_warm_up.h.
 #include "host/qt/movie_player_warm_up.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -55,13 +56,16 @@ MoviePlayerWarmUp::MoviePlayerWarmUp(MoviePlayerLoader& loader, QWidget& shownWi
 }
 
 MoviePlayerWarmUp::~MoviePlayerWarmUp() {
-    if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+    if (inputWindow_) inputWindow_->removeEventFilter(this);
 }
 
+// The menu's window system window sees every input to the menu before its
+// widgets do.
 bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == shownWindow_ && event->type() == QEvent::Paint && stepsDone_ == 0 && !idle_.isActive()) {
         shownWindow_->removeEventFilter(this);
-        QCoreApplication::instance()->installEventFilter(this);
+        inputWindow_ = shownWindow_->windowHandle();
+        if (inputWindow_) inputWindow_->installEventFilter(this);
         idle_.start();
     } else if (idle_.isActive() && isInput(event->type())) {
         idle_.start();  // starts the wait over
@@ -76,7 +80,7 @@ void MoviePlayerWarmUp::nextStep() {
         idle_.start();
         return;
     }
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (inputWindow_) inputWindow_->removeEventFilter(this);
     if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 class QWidget;
+class QWindow;
 
 namespace northwise {
 
@@ -31,6 +32,7 @@ private:
 
     MoviePlayerLoader& loader_;
     QPointer<QWidget> shownWindow_;
+    QPointer<QWindow> inputWindow_;  // watched for input once the menu's first frame is shown
     std::string moviePath_;
     QTimer idle_;
     int stepsDone_ = 0;

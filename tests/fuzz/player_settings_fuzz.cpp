@@ -5,7 +5,7 @@
 #include <span>
 #include <variant>
 
-#include "screens/player_settings.h"
+#include "host/player_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const northwise::PlayerSettingsResult result = northwise::decodePlayerSettings(std::span(data, size));

@@ -1,8 +1,9 @@
-// Offers a screen window's pictures to assistive technology through Qt's
-// accessibility framework: the window's own interface, one interface per
-// offered element, the announcements when elements come, go or take the
-// focus, and the Press action. Each window keeps one and deletes it first
-// when it goes, before the members the interfaces read are gone.
+// The registry of a screen window's pictures offered to assistive technology
+// through Qt's accessibility framework: which elements are offered, their
+// interfaces (element_accessible.h, and the window's own in
+// screen_window_accessible.h), and the announcements when elements come, go
+// or take the focus. Each window keeps one and deletes it first when it
+// goes, before the members the interfaces read are gone.
 #pragma once
 
 #include <QAccessible>
@@ -49,7 +50,7 @@ private:
 
     ScreenWindow& window_;
     std::vector<Offered> offered_;
-    bool canvasMade_ = false;  // the window's own interface, made by the factory
+    bool windowInterfaceMade_ = false;  // the window's own interface, made by the factory
     const Element* announcedFocus_ = nullptr;
 };
 

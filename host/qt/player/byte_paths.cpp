@@ -1,3 +1,4 @@
+// File paths as bytes; see byte_paths.h.
 #include "host/qt/player/byte_paths.h"
 
 #include <sys/stat.h>

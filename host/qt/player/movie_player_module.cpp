@@ -57,7 +57,7 @@ QPointer<northwise::WebMoviePlayer> warmPlayer;
 
 extern "C" Q_DECL_EXPORT northwise::MoviePlayer* northwise_create_movie_player(
     QWidget* parent, const northwise::MoviePlayerSettings& settings, const northwise::OpenLinkFunction& openLink) {
-    if (warmPlayer && warmPlayer->warm()) {
+    if (warmPlayer && warmPlayer->isWarm()) {
         northwise::WebMoviePlayer* player = warmPlayer;
         warmPlayer = nullptr;
         player->adopt(parent, settings, openLink);

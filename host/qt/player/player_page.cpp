@@ -1,3 +1,4 @@
+// The player page's refusals and its one link per gesture; see player_page.h.
 #include "host/qt/player/player_page.h"
 
 #include <QLoggingCategory>
@@ -28,6 +29,7 @@ PlayerPage::PlayerPage(QWebEngineProfile* profile, const QUrl& pageUrl, OpenLink
             [this](const QUrl& origin, Feature feature) {
                 setFeaturePermission(origin, feature, PermissionDeniedByUser);
             });
+    connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) { loaded_ = loaded_ || ok; });
     connect(this, &QWebEnginePage::fullScreenRequested, this,
             [](QWebEngineFullScreenRequest request) { request.reject(); });
 }

@@ -20,6 +20,8 @@ public:
     // The user clicked or pressed a key inside the movie: the next link the
     // movie opens soon after may reach the desktop.
     void allowOneLink();
+    // The page has loaded once.
+    bool loaded() const { return loaded_; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -36,6 +38,7 @@ private:
 
     QUrl pageUrl_;
     OpenLinkFunction openLink_;
+    bool loaded_ = false;
     bool linkAllowed_ = false;
     QElapsedTimer sinceGesture_;
 };

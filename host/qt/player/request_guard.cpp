@@ -1,3 +1,4 @@
+// The player's sandbox decision for each request; see request_guard.h.
 #include "host/qt/player/request_guard.h"
 
 #include <QLoggingCategory>

@@ -1,39 +1,56 @@
+// The movie player widget's engine, page and view, driven by its one
+// PlayerState; see web_movie_player.h.
 #include "host/qt/player/web_movie_player.h"
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QOpenGLWidget>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "host/qt/movie_notice_label.h"
+#include "host/qt/movie_stage.h"
 #include "host/qt/player/byte_paths.h"
+#include "host/qt/player/engine_profile.h"
+#include "host/qt/player/loading_cover.h"
 #include "host/qt/player/player_page.h"
+#include "host/qt/player/player_scripts.h"
 #include "host/qt/player/request_guard.h"
 
 namespace northwise {
 
-namespace {
+// One engine and what it shows. The members go in reverse order: the
+// engine wants the page gone before its profile, and the profile before
+// its guard.
+struct WebMoviePlayer::Engine {
+    QByteArray movie;  // canonical: the movie the guard was made for
+    std::unique_ptr<RequestGuard> guard;
+    std::unique_ptr<QWebEngineProfile> profile;
+    std::unique_ptr<PlayerPage> page;  // made a turn later while warming up
+    std::unique_ptr<QWebEngineView> view;  // made only once the stage is on screen
+    std::unique_ptr<QWidget> cover;  // the loading line over the view until the page has drawn
+};
 
-// The title player.html sets when the movie or the runtime fails, in place
-// of the runtime's own error panel.
-const QString kFailedTitle = QStringLiteral("northwise:failed");
-const QString kDrawnTitle = QStringLiteral("northwise:drawn");
+namespace {
 
 // The movie's canonical path when it is a regular file the player can read;
 // empty otherwise.
 QByteArray readableMovie(const QByteArray& path) {
     const QByteArray movie = canonicalPath(path);
     return isRegularFile(movie) && access(movie.constData(), R_OK) == 0 ? movie : QByteArray();
+}
+
+// Absolute, in the same folder the request guard opens to the movie.
+MovieLocation locationOf(const QByteArray& movie) {
+    return {canonicalPath(folderOf(movie)) + '/', movie.mid(movie.lastIndexOf('/') + 1)};
 }
 
 // The view draws through OpenGL, and a window first shown without knowing
@@ -58,29 +75,16 @@ WebMoviePlayer::WebMoviePlayer(QWidget* parent, PlayerFiles files, MoviePlayerSe
     setMovieStageColours(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // The web view's input goes to widgets the engine makes and remakes; the
-    // application sees all of it first.
+    // Application-wide: the view's input goes to widgets the engine makes and remakes on its own.
     qApp->installEventFilter(this);
     drawsThroughOpenGl(parent);
 }
 
-WebMoviePlayer::~WebMoviePlayer() { release(); }
+WebMoviePlayer::~WebMoviePlayer() = default;
 
-// The engine wants the page gone before its profile.
-void WebMoviePlayer::release() {
-    delete cover_;
-    cover_ = nullptr;
-    delete view_;
-    view_ = nullptr;
-    delete page_;
-    page_ = nullptr;
-    delete profile_;
-    profile_ = nullptr;
-    delete guard_;
-    guard_ = nullptr;
-    pageReady_ = false;
-    movieSent_ = false;
-    warmEngine_ = false;
+void WebMoviePlayer::step(PlayerStep step) {
+    state_ = after(state_, step);
+    if (step == PlayerStep::EngineFailed || step == PlayerStep::EngineDropped) engine_.reset();
 }
 
 // A click or key press inside the movie lets the movie hand one link to the
@@ -90,84 +94,50 @@ bool WebMoviePlayer::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress) return false;
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (page_ && view_ && widget && (widget == view_ || view_->isAncestorOf(widget))) page_->allowOneLink();
+    if (engine_ && engine_->page && engine_->view && widget &&
+        (widget == engine_->view.get() || engine_->view->isAncestorOf(widget)))
+        engine_->page->allowOneLink();
     return false;
 }
 
-// Absolute, in the same folder the request guard opens to the movie.
-QByteArray WebMoviePlayer::movieFolder() const { return canonicalPath(folderOf(movie_)) + '/'; }
-
-// The player's settings in Ruffle's terms. It sets them before Ruffle's own
-// script runs or, on a warmed-up page, into Ruffle's loaded namespace.
-QString WebMoviePlayer::configScript() const {
-    const QJsonObject config{
-        {QStringLiteral("scale"), settings_.scale},
-        {QStringLiteral("quality"), settings_.quality},
-        {QStringLiteral("wmode"), settings_.wmode},
-        {QStringLiteral("allowScriptAccess"), settings_.allowScriptAccess},
-        {QStringLiteral("autoplay"), QStringLiteral("on")},
-        {QStringLiteral("splashScreen"), false},
-        {QStringLiteral("unmuteOverlay"), QStringLiteral("hidden")},
-        {QStringLiteral("contextMenu"), QStringLiteral("off")},
-        // Margins beyond the stage show the movie's own ground, not black bars.
-        {QStringLiteral("letterbox"), QStringLiteral("off")},
-        {QStringLiteral("polyfills"), false},
-        // Links go to the page without asking; the page hands them on.
-        {QStringLiteral("openUrlMode"), QStringLiteral("allow")},
-        {QStringLiteral("showSwfDownload"), false},
-        {QStringLiteral("allowFullscreen"), false},
-        {QStringLiteral("logLevel"), QStringLiteral("error")},
-        // Relative names the movie loads are looked up beside it.
-        {QStringLiteral("base"), fileUrl(movieFolder()).toString(QUrl::FullyEncoded)},
-    };
-    return QStringLiteral("window.RufflePlayer = window.RufflePlayer || {}; window.RufflePlayer.config = %1;")
-        .arg(QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
-}
-
-QString WebMoviePlayer::movieScript() const {
-    const QByteArray movieName = movie_.mid(movie_.lastIndexOf('/') + 1);
-    const QJsonObject movie{{QStringLiteral("url"), fileUrl(movieFolder() + movieName).toString(QUrl::FullyEncoded)}};
-    return QStringLiteral("window.northwiseMovie = %1.url;")
-        .arg(QString::fromUtf8(QJsonDocument(movie).toJson(QJsonDocument::Compact)));
-}
-
 void WebMoviePlayer::play() {
-    if (playRequested_ || failed_) return;
+    if (asksToPlay(state_) || state_ == PlayerState::Failed) return;
     // Without a movie Ruffle would show an error panel with links to its own
-    // site: the stage stays blank instead.
+    // site: the stage stays blank instead, and a warmed-up engine would only
+    // hold memory.
     const QByteArray movie = readableMovie(movie_);
     if (movie.isEmpty()) {
-        release();  // a warmed-up engine would only hold memory
+        step(PlayerStep::EngineDropped);
         return;
     }
     // An engine warmed up for another movie: its guard would refuse this one.
-    if (profile_ && engineMovie_ != movie) release();
-    playRequested_ = true;
-    if (profile_) playOnPage();
+    if (engine_ && engine_->movie != movie) step(PlayerStep::EngineDropped);
+    step(PlayerStep::Play);
+    sendMovie();
     update();
 }
 
 void WebMoviePlayer::paintEvent(QPaintEvent*) {
-    if (!playRequested_ || failed_) return;
+    if (!asksToPlay(state_)) return;
     paintLoadingLine(*this);
-    painted_ = true;
     // Starting the engine, or making a warmed-up page's view, holds the
     // event loop for a while: either waits until this frame is on screen.
-    if (!profile_ || (page_ && !view_)) QTimer::singleShot(0, this, [this] { continueAfterPaint(); });
+    if (!engine_ || (engine_->page && !engine_->view)) QTimer::singleShot(0, this, [this] { continueAfterPaint(); });
 }
 
 void WebMoviePlayer::continueAfterPaint() {
-    if (!playRequested_ || failed_) return;
-    if (!profile_)
-        startEngine(false);
-    else if (page_ && !view_)
+    if (state_ == PlayerState::AwaitingFrame)
+        startEngine();
+    else if (asksToPlay(state_) && engine_ && engine_->page && !engine_->view)
         showPage();
 }
 
 void WebMoviePlayer::warmUp(const QByteArray& movie) {
-    if (profile_ || playRequested_ || failed_) return;
+    if (state_ != PlayerState::Idle) return;
     movie_ = movie;
-    if (!readableMovie(movie_).isEmpty()) startEngine(true);
+    if (readableMovie(movie_).isEmpty()) return;
+    step(PlayerStep::WarmUp);
+    startEngine();
 }
 
 void WebMoviePlayer::adopt(QWidget* parent, MoviePlayerSettings settings, OpenLinkFunction openLink) {
@@ -177,127 +147,108 @@ void WebMoviePlayer::adopt(QWidget* parent, MoviePlayerSettings settings, OpenLi
     openLink_ = std::move(openLink);
 }
 
-void WebMoviePlayer::startEngine(bool warmingUp) {
-    engineMovie_ = readableMovie(movie_);
-    warmEngine_ = warmingUp;
-    ++engines_;
-    guard_ = new RequestGuard(files_.page, files_.runtimeFolder, movie_);
-    profile_ = new QWebEngineProfile();  // no storage name: off the record
-    profile_->setUrlRequestInterceptor(guard_);
-    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-
-    QWebEngineSettings* settings = profile_->settings();
-    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);  // so getURL(_blank) reaches the page
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
-    settings->setAttribute(QWebEngineSettings::ScreenCaptureEnabled, false);
-    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-
-    // Warming up, the engine's start and the page's each take a turn of the
-    // event loop of their own, so the menu answers in between.
-    if (warmingUp)
+// Warming up, the engine's start and the page's each take a turn of the
+// event loop of their own, so the menu answers in between; started for
+// the movie, the engine's page has the movie from the start.
+void WebMoviePlayer::startEngine() {
+    step(PlayerStep::EngineStarted);
+    engine_ = std::make_unique<Engine>();
+    engine_->movie = readableMovie(movie_);
+    engine_->guard = std::make_unique<RequestGuard>(files_.page, files_.runtimeFolder, movie_);
+    engine_->profile = makePlayerProfile(*engine_->guard);
+    if (state_ == PlayerState::WarmingUp)
         QTimer::singleShot(0, this, [this] {
-            if (profile_ && !page_) createPage(true);
+            if (engine_ && !engine_->page) createPage();
         });
     else
-        createPage(false);
+        createPage();
 }
 
-void WebMoviePlayer::createPage(bool warmingUp) {
+void WebMoviePlayer::createPage() {
     const QUrl pageUrl = fileUrl(files_.page);
     // The link handler is looked up at each link: a warmed-up player gets
     // its window's handler only when taken over.
-    page_ = new PlayerPage(profile_, pageUrl, [this](const QString& url) {
+    engine_->page = std::make_unique<PlayerPage>(engine_->profile.get(), pageUrl, [this](const QString& url) {
         if (openLink_) openLink_(url);
     });
-    page_->setBackgroundColor(Qt::black);
+    PlayerPage* page = engine_->page.get();
+    page->setBackgroundColor(Qt::black);
 
     QWebEngineScript start;
     start.setName(QStringLiteral("northwise-start"));
     start.setInjectionPoint(QWebEngineScript::DocumentCreation);
     start.setWorldId(QWebEngineScript::MainWorld);
     start.setRunsOnSubFrames(false);
-    start.setSourceCode(configScript() + (warmingUp ? QStringLiteral("window.northwiseWarmUp = true;") : movieScript()));
-    movieSent_ = !warmingUp;
-    page_->scripts().insert(start);
+    // Only an engine started for the movie has it from the start; a
+    // warmed-up page gets it once it has loaded.
+    start.setSourceCode(state_ == PlayerState::Playing ? pageStartScript(settings_, locationOf(movie_))
+                                                      : warmUpStartScript(settings_, locationOf(movie_)));
+    page->scripts().insert(start);
 
-    QObject::connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    QObject::connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (!ok) {
             failLater(MovieNotice::CannotPlay);
             return;
         }
-        pageReady_ = true;
         uncoverOnceDrawn();
-        if (playRequested_) playOnPage();
+        sendMovie();
     });
-    QObject::connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
+    QObject::connect(page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
         if (title == kFailedTitle) failLater(MovieNotice::CannotPlay);
-        if (title == kDrawnTitle) {
-            delete cover_;
-            cover_ = nullptr;
-        }
+        if (title == kDrawnTitle && engine_) engine_->cover.reset();
     });
-    QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+    QObject::connect(page, &QWebEnginePage::renderProcessTerminated, this,
                      [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                          if (status != QWebEnginePage::NormalTerminationStatus) failLater(MovieNotice::Stopped);
                      });
 
-    // A warmed-up player gets its view once its window's first frame is on
-    // screen, which may have happened already.
-    if (painted_) showPage();
-    page_->load(pageUrl);
+    // A page for a window asking to play gets its view after the stage's
+    // next frame is on screen, which may have been painted already.
+    if (asksToPlay(state_)) update();
+    page->load(pageUrl);
 }
 
 // The view comes only with a window to show it in: a view made while
 // hidden showed a white stage when it was taken into the window.
 void WebMoviePlayer::showPage() {
-    view_ = new QWebEngineView(this);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    view_->setPage(page_);
-    layout()->addWidget(view_);
-    view_->show();  // the player is on screen already
-    cover_ = new LoadingCover(this);
-    cover_->setGeometry(rect());
-    cover_->show();
+    engine_->view = std::make_unique<QWebEngineView>(this);
+    QWebEngineView* view = engine_->view.get();
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->setPage(engine_->page.get());
+    layout()->addWidget(view);
+    view->show();  // the player is on screen already
+    engine_->cover = std::make_unique<LoadingCover>(this);
+    engine_->cover->setGeometry(rect());
+    engine_->cover->show();
     uncoverOnceDrawn();
 }
 
 // The page tells by its title when it has drawn twice in the view, so
 // the view's first frame is on screen.
 void WebMoviePlayer::uncoverOnceDrawn() {
-    if (!view_ || !pageReady_) return;
-    page_->runJavaScript(QStringLiteral(
-        "requestAnimationFrame(() => requestAnimationFrame(() => {"
-        " if (document.title !== '%1') document.title = '%2'; }));")
-                             .arg(kFailedTitle, kDrawnTitle));
+    if (!engine_->view || !engine_->page->loaded()) return;
+    engine_->page->runJavaScript(reportDrawnScript());
 }
 
 void WebMoviePlayer::resizeEvent(QResizeEvent* event) {
     MoviePlayer::resizeEvent(event);
-    if (cover_) cover_->setGeometry(rect());
+    if (engine_ && engine_->cover) engine_->cover->setGeometry(rect());
 }
 
 // A warmed-up page gets the movie once it has loaded, in a fresh player
 // instance on the page; the runtime is already compiled.
-void WebMoviePlayer::playOnPage() {
-    if (movieSent_ || !pageReady_) return;
-    movieSent_ = true;
-    page_->runJavaScript(configScript() + movieScript() + QStringLiteral("northwisePlay(window.northwiseMovie);"));
+void WebMoviePlayer::sendMovie() {
+    if (state_ != PlayerState::TakingOver || !engine_->page || !engine_->page->loaded()) return;
+    step(PlayerStep::MovieSent);
+    engine_->page->runJavaScript(playOnWarmPageScript(settings_, locationOf(movie_)));
 }
 
 // A failure is taken up once the engine's signal has returned, as the page
 // that sent it is deleted in the course; one page's failures, often two at
 // once, never reach the fresh engine started in its place.
 void WebMoviePlayer::failLater(MovieNotice notice) {
-    QTimer::singleShot(0, this, [this, notice, engine = engines_] {
-        if (engine == engines_) fail(notice);
+    QTimer::singleShot(0, this, [this, notice, page = QPointer<PlayerPage>(engine_->page.get())] {
+        if (page && engine_ && engine_->page.get() == page) fail(notice);
     });
 }
 
@@ -307,16 +258,11 @@ void WebMoviePlayer::failLater(MovieNotice notice) {
 // and the opening starts a fresh one; taken over, a fresh one starts in its
 // place, which fails in its own right if the movie is at fault.
 void WebMoviePlayer::fail(MovieNotice notice) {
-    if (!page_) return;
-    const bool warmEngine = warmEngine_;
-    release();
-    if (!parentWidget() || !playRequested_) return;
-    if (warmEngine) {
-        startEngine(false);
-        return;
-    }
-    failed_ = true;
-    layout()->addWidget(makeMovieNotice(notice, this));
+    step(PlayerStep::EngineFailed);
+    if (state_ == PlayerState::Playing)
+        startEngine();
+    else if (state_ == PlayerState::Failed)
+        layout()->addWidget(makeMovieNotice(notice, this));
 }
 
 }  // namespace northwise

@@ -1,4 +1,5 @@
-#include "screens/player_settings.h"
+// Decodes the movie player's stored settings block, strictly; see player_settings.h.
+#include "host/player_settings.h"
 
 #include <algorithm>
 

@@ -1,0 +1,33 @@
+// Stands in for the movie player while the player module is not loaded yet:
+// it paints the loading line at once, and only then has the module loaded
+// and the player (or the notice) put inside itself, so the window's first
+// frame never waits for the web engine's libraries.
+#pragma once
+
+#include <functional>
+
+#include "host/qt/movie_player.h"
+
+namespace northwise {
+
+class PlayerAfterFirstFrame : public MoviePlayer {
+public:
+    // Makes what goes inside: the player, given the movie and whether it was
+    // asked to play, or a notice.
+    using MakeFunction = std::function<QWidget*(QWidget* parent, const QByteArray& movie, bool play)>;
+
+    PlayerAfterFirstFrame(QWidget* parent, MakeFunction make);
+    void setMovie(const QByteArray& path) override { movie_ = path; }
+    void play() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MakeFunction make_;
+    QByteArray movie_;
+    bool playRequested_ = false;
+    bool made_ = false;
+};
+
+}  // namespace northwise
