@@ -72,12 +72,15 @@ TEST(MainMenuDefinition, PanelElementsFollowTheirPanelDirectly) {
 }
 
 // The hand promises that a click does something: every picture that acts
-// shows it, and no inert one does.
-TEST(MainMenuDefinition, ThePictureShowsTheHandExactlyWhenItActs) {
+// shows it, and of the rest only a pressed twin may, which lies under the
+// pointer while its button is held.
+TEST(MainMenuDefinition, ThePictureShowsTheHandWhereAClickActs) {
     for (const ElementDefinition& element : mainMenuScreen().elements) {
         EXPECT_TRUE(element.picture) << element.name;
-        const bool acts = imageButtonFor(element.name) || clickActionFor(element.name);
-        EXPECT_EQ(element.showsHandCursor(), acts) << element.name << (acts ? " acts" : " is inert");
+        if (imageButtonFor(element.name) || clickActionFor(element.name))
+            EXPECT_TRUE(element.showsHandCursor()) << element.name << " acts without the hand";
+        else if (!imageButtonWithTwin(element.name))
+            EXPECT_FALSE(element.showsHandCursor()) << element.name << " shows the hand but is inert";
     }
 }
 
