@@ -65,6 +65,7 @@ void printFacts(OffscreenSession& session) {
     for (const PageTrigger& trigger : tourOfPages())
         std::printf("tour %s %s\n", std::string(trigger.element).c_str(), std::string(pageName(trigger.page)).c_str());
     std::printf("warm-up-memory-kb %lld\n", kWarmUpMemoryKb);
+    host.unloadWindow(frmOverview);  // before its handlers go
 }
 
 bool writePages(OffscreenSession& session, const std::filesystem::path& folder) {

@@ -83,6 +83,7 @@ for i in "${!NW_TOUR_PAGES[@]}"; do
         nw_expect_call 1 "$mount_point/northwise/License.txt" "ImgEndUser from the disc"
     fi
 done
+[ "$(nw_call_count)" = 1 ] || nw_fail "the tour never showed ResourceKit, where ImgEndUser is"
 
 # The movie plays: its stage is drawn and moves.
 nw_click Imagelbloverview

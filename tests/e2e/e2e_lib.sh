@@ -37,7 +37,8 @@ nw_fail() {
 [ -x "${NORTHWISE_SNAPSHOT:-}" ] || { echo "FAIL: NORTHWISE_SNAPSHOT does not name the built northwise-snapshot; run the tests through ./test.sh" >&2; exit 1; }
 declare -A NW_RECT=() NW_CLIENT_SIZE=() NW_ROUTE=()
 NW_PAGES=() NW_TOUR_ELEMENTS=() NW_TOUR_PAGES=() NW_WARM_UP_MEMORY_KB=
-nw_facts=$(QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --facts) || { echo "FAIL: $NORTHWISE_SNAPSHOT --facts failed" >&2; exit 1; }
+nw_facts=$(QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --facts 2>"$NW_TMP/facts.err") ||
+    { echo "FAIL: $NORTHWISE_SNAPSHOT --facts failed: $(cat "$NW_TMP/facts.err")" >&2; exit 1; }
 while read -r kind first rest; do
     case $kind in
         window) NW_CLIENT_SIZE[$first]=$rest ;;

@@ -15,6 +15,8 @@ declare -A links=(
     [Contact]="ImgSPCOM|http://support.northwise.example/"
 )
 
+for page in "${!links[@]}"; do [ -n "${NW_ROUTE[$page]+known}" ] || nw_fail "the program has no page $page"; done
+
 nw_make_recorder
 for page in "${NW_PAGES[@]}"; do
     IFS='|' read -r link target <<<"${links[$page]:--|-}"
