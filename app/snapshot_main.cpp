@@ -1,75 +1,109 @@
-// northwise-snapshot DIR: starts the real menu off screen at 96 ppi, walks
-// it through its pages with real clicks and writes one PNG per page.
-// northwise-snapshot --rectangles: prints where each element of the main
-// window can be seen and hit, in client pixels, one "name x y width height"
-// line each, for scripts that aim the real pointer at it.
-#include <QApplication>
-#include <QDir>
+// northwise-snapshot DIR: starts the real menu off screen at 96 ppi, takes
+// it on the menu's tour of its pages with real clicks and writes one PNG per
+// page, named by the page.
+// northwise-snapshot --facts: prints what the end-to-end scripts aim with
+// and expect, one fact a line:
+//   window WINDOW WIDTH HEIGHT           the client area in pixels
+//   rectangle WINDOW ELEMENT X Y W H     where the element can be seen and hit
+//   route PAGE ELEMENT...                the clicks from the start to the page
+//   tour ELEMENT PAGE                    one step of the tour; "-" the start
+//   warm-up-memory-kb KB                 what the player's warm-up needs
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
 
-#include "host/qt/qt_host.h"
-#include "host/qt/simulated_input.h"
+#include "host/qt/offscreen_session.h"
+#include "host/qt/warm_up_memory.h"
 #include "menu/main_menu.h"
+#include "menu/page_routes.h"
+#include "overview/overview_window.h"
+#include "screens/overview_screen.h"
 
 namespace {
 
-using northwise::clickElement;
-using northwise::ScreenWindow;
+using namespace northwise;
 
-bool save(ScreenWindow& window, const QDir& folder, const char* page) {
-    QCoreApplication::processEvents();
-    const QString path = folder.filePath(QString::fromLatin1(page) + QStringLiteral(".png"));
-    if (window.grab().save(path)) return true;
-    std::fprintf(stderr, "northwise-snapshot: cannot write %s\n", qPrintable(path));
-    return false;
-}
+void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-void printRectangles(const ScreenWindow& window) {
-    const northwise::Screen& screen = window.screen();
-    for (const northwise::Element& element : screen.elements()) {
-        const northwise::PixelRect r = window.layout().visibleRectOf(screen, element);
-        std::printf("%.*s %d %d %d %d\n", static_cast<int>(element.name().size()), element.name().data(), r.x, r.y,
+void printWindowFacts(OffscreenSession& session, const Screen& screen) {
+    const std::string window(screen.definition().name);
+    const PixelRect client = session.clientArea(screen);
+    std::printf("window %s %d %d\n", window.c_str(), client.width, client.height);
+    for (const Element& element : screen.elements()) {
+        const PixelRect r = session.visibleRectOf(screen, element);
+        std::printf("rectangle %s %s %d %d %d %d\n", window.c_str(), std::string(element.name()).c_str(), r.x, r.y,
                     r.width, r.height);
     }
+}
+
+void printFacts(OffscreenSession& session) {
+    HostPlatform& host = session.host();
+    MainMenu menu(host);
+    Screen& frmMain = menu.load();
+    host.showWindow(frmMain, ShowMode::Modeless);
+    printWindowFacts(session, frmMain);
+    // Shown beside the menu rather than over it, which lays it out alike.
+    OverviewWindow overview(host);
+    Screen& frmOverview = host.loadWindow(overviewScreen(), overview);
+    host.showWindow(frmOverview, ShowMode::Modeless);
+    printWindowFacts(session, frmOverview);
+
+    for (Page page : kAllPages) {
+        print("route ");
+        print(pageName(page));
+        for (const PageTrigger& trigger : routeFromStart(page)) {
+            print(" ");
+            print(trigger.element);
+        }
+        print("\n");
+    }
+    std::printf("tour - %s\n", std::string(pageName(startPage())).c_str());
+    for (const PageTrigger& trigger : tourOfPages())
+        std::printf("tour %s %s\n", std::string(trigger.element).c_str(), std::string(pageName(trigger.page)).c_str());
+    std::printf("warm-up-memory-kb %lld\n", kWarmUpMemoryKb);
+    host.unloadWindow(frmOverview);  // before its handlers go
+}
+
+bool writePages(OffscreenSession& session, const std::filesystem::path& folder) {
+    MainMenu menu(session.host());
+    Screen& frmMain = menu.load();
+    session.host().showWindow(frmMain, ShowMode::Modeless);
+    std::set<Page> saved;
+    bool ok = true;
+    auto save = [&](Page page) {
+        if (saved.insert(page).second)
+            ok = session.savePicture(frmMain, (folder / (std::string(pageName(page)) + ".png")).string()) && ok;
+    };
+    save(startPage());
+    for (const PageTrigger& trigger : tourOfPages()) {
+        session.click(frmMain, trigger.element);
+        save(trigger.page);
+    }
+    return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fputs("usage: northwise-snapshot DIR | --rectangles\n", stderr);
+        std::fputs("usage: northwise-snapshot DIR | --facts\n", stderr);
         return EXIT_FAILURE;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (std::strcmp(argv[1], "--rectangles") == 0) {
-        northwise::QtHost host;
-        northwise::MainMenu menu(host);
-        printRectangles(*host.windowOf(menu.load()));
+    const bool facts = std::strcmp(argv[1], "--facts") == 0;
+    const std::filesystem::path folder(argv[1]);
+    std::error_code error;
+    if (!facts && (std::filesystem::create_directories(folder, error), error)) {
+        std::fprintf(stderr, "northwise-snapshot: cannot create %s: %s\n", argv[1], error.message().c_str());
+        return EXIT_FAILURE;
+    }
+    OffscreenSession session(argc, argv);
+    if (facts) {
+        printFacts(session);
         return EXIT_SUCCESS;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "northwise-snapshot: cannot create %s\n", argv[1]);
-        return EXIT_FAILURE;
-    }
-
-    northwise::QtHost host;
-    northwise::MainMenu menu(host);
-    northwise::Screen& frmMain = menu.load();
-    host.showWindow(frmMain, northwise::ShowMode::Modeless);
-    ScreenWindow& window = *host.windowOf(frmMain);
-
-    bool ok = save(window, folder, "Presentations");
-    clickElement(window, "Imgflowchartsmall");
-    ok = save(window, folder, "ProcessFlowchart") && ok;
-    clickElement(window, "imgBtnResourceKit");
-    ok = save(window, folder, "ResourceKit") && ok;
-    clickElement(window, "ImgProduction");
-    ok = save(window, folder, "ProductionCredits") && ok;
-    clickElement(window, "imgBtnContact");
-    ok = save(window, folder, "Contact") && ok;
-    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+    return writePages(session, folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "bench/overview_stage.h"
+#include "overview/overview_movie.h"
 
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(300);
 
-    const QString folder = QStringLiteral(NORTHWISE_PROGRAM_DIR "/resources/Overview/player");
+    const QString folder = QStringLiteral(NORTHWISE_PROGRAM_DIR "/") + QString::fromLatin1(northwise::kOverviewMovieFolder);
     QElapsedTimer clock;
     clock.start();
     auto* view = new QWebEngineView(&window);

@@ -28,6 +28,8 @@ const std::array kClickActions{
 
 }  // namespace
 
+std::span<const ClickAction> clickActions() { return kClickActions; }
+
 const ClickAction* clickActionFor(std::string_view element) {
     for (const ClickAction& row : kClickActions)
         if (row.element == element) return &row;

@@ -2,6 +2,7 @@
 // Every other picture is inert: a click on it changes nothing.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "menu/menu_action.h"
@@ -13,6 +14,7 @@ struct ClickAction {
     MenuAction action;
 };
 
+std::span<const ClickAction> clickActions();
 // The action of a click on this element, or null when it is inert.
 const ClickAction* clickActionFor(std::string_view element);
 

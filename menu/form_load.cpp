@@ -1,7 +1,6 @@
 #include "menu/form_load.h"
 
-#include <array>
-#include <string_view>
+#include "menu/image_buttons.h"
 
 namespace northwise {
 namespace {
@@ -9,14 +8,9 @@ namespace {
 // Shrinks a value in single precision, exactly as the layout arithmetic does.
 float shrink(float value, float densityDelta) { return value - densityDelta * value / 15.0f; }
 
-constexpr std::array<std::string_view, 6> kTwinsHiddenAtLoad{
-    "imgBtnResourceKit1", "imgBtnPresentaions1", "imgBtnUpgrade1",
-    "imgBtnSpOffer1",     "imgBtnContact1",      "imgBtnQuit1",
-};
-
 }  // namespace
 
-void Form_Load(Screen& frmMain, float twipsPerPixel) {
+void fitToDensityAndHideTwins(Screen& frmMain, float twipsPerPixel) {
     const float DensityDelta = 15.0f - twipsPerPixel;
     if (DensityDelta > 0.0f) {
         frmMain.setWidth(shrink(frmMain.Width(), DensityDelta));
@@ -31,7 +25,8 @@ void Form_Load(Screen& frmMain, float twipsPerPixel) {
             element.setHeight(shrink(element.Height(), DensityDelta));
         }
     }
-    for (std::string_view twin : kTwinsHiddenAtLoad) frmMain.element(twin).setVisible(false);
+    // The print button's twin starts hidden already; hiding it again is harmless.
+    for (const ImageButton& button : imageButtons()) frmMain.element(button.twin).setVisible(false);
 }
 
 }  // namespace northwise

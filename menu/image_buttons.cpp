@@ -22,6 +22,8 @@ const std::array kImageButtons{
 
 }  // namespace
 
+std::span<const ImageButton> imageButtons() { return kImageButtons; }
+
 const ImageButton* imageButtonFor(std::string_view element) {
     for (const ImageButton& button : kImageButtons)
         if (button.normal == element) return &button;

@@ -3,6 +3,7 @@
 // puts the button back, then its action runs.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "menu/menu_action.h"
@@ -17,6 +18,8 @@ struct ImageButton {
     MenuAction action;
 };
 
+// All seven.
+std::span<const ImageButton> imageButtons();
 // The button whose normal picture is this element, or null.
 const ImageButton* imageButtonFor(std::string_view element);
 // The button whose pressed twin is this element, or null.

@@ -22,7 +22,7 @@ struct Overloaded : Ts... {
 
 Screen& MainMenu::load() { return host_.loadWindow(mainMenuScreen(), *this); }
 
-void MainMenu::Form_Load(Screen& frmMain) { northwise::Form_Load(frmMain, host_.twipsPerPixel()); }
+void MainMenu::Form_Load(Screen& frmMain) { fitToDensityAndHideTwins(frmMain, host_.twipsPerPixel()); }
 
 void MainMenu::Form_KeyDown(Screen&, int keyCode) {
     if (keyCode == vk::Escape) host_.endProgram();

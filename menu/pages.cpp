@@ -7,11 +7,11 @@ namespace northwise {
 namespace {
 
 // A cell of the page matrix: the page's table shows the element, hides it,
-// or does not name it at all (the element keeps its flag).
-enum class Cell { Show, Hide, Dash };
+// or does not name it at all, so the element keeps its flag.
+enum class Cell { Show, Hide, Keep };
 constexpr Cell show = Cell::Show;
 constexpr Cell hide = Cell::Hide;
-constexpr Cell dash = Cell::Dash;
+constexpr Cell keep = Cell::Keep;
 
 constexpr std::size_t kPageCount = 5;
 
@@ -32,40 +32,40 @@ constexpr MatrixRow kMatrix[]{
     {"Imglblpvisioningp",        {show,        hide,       hide,   hide,             hide}},
     {"Imglblpvisioningworkshop", {show,        hide,       hide,   hide,             hide}},
     {"Imgflowchartsmall",        {show,        hide,       hide,   hide,             hide}},
-    {"ImgResourceHeading",       {hide,        show,       hide,   hide,             dash}},
-    {"Frame1",                   {hide,        show,       hide,   hide,             dash}},
-    {"ImgVWHeading",             {hide,        show,       hide,   hide,             dash}},
-    {"Frame2",                   {hide,        show,       hide,   hide,             dash}},
-    {"ImgMSCHeading",            {hide,        show,       hide,   hide,             dash}},
-    {"Frame3",                   {hide,        show,       hide,   hide,             dash}},
-    {"ImgORHeading",             {hide,        show,       hide,   hide,             dash}},
-    {"Frame4",                   {hide,        show,       hide,   hide,             dash}},
-    {"ImgContactHeading",        {hide,        hide,       show,   hide,             dash}},
-    {"Imgsupportlabel",          {hide,        hide,       show,   hide,             dash}},
-    {"ImgSPCOM",                 {hide,        hide,       show,   hide,             dash}},
-    {"Imgemaillabel",            {hide,        hide,       show,   hide,             dash}},
-    {"ImgEmailCom",              {hide,        hide,       show,   hide,             dash}},
-    {"Imgsaleslabel",            {hide,        hide,       show,   hide,             dash}},
-    {"ImgSalesCom",              {hide,        hide,       show,   hide,             dash}},
-    {"ImgPCheading",             {hide,        hide,       hide,   show,             dash}},
-    {"ImgPCtop",                 {hide,        hide,       hide,   show,             dash}},
-    {"ImgLumina",                {hide,        hide,       hide,   show,             dash}},
-    {"Imgluminatext",            {hide,        hide,       hide,   show,             dash}},
-    {"Imgkvxheading",            {hide,        hide,       hide,   show,             dash}},
-    {"Imgkvxtext",               {hide,        hide,       hide,   show,             dash}},
-    {"Imgquillheading",          {hide,        hide,       hide,   show,             dash}},
-    {"Imgquilltext",             {hide,        hide,       hide,   show,             dash}},
-    {"ImgHarborheading",         {hide,        hide,       hide,   show,             dash}},
-    {"Imgharbortext",            {hide,        hide,       hide,   show,             dash}},
+    {"ImgResourceHeading",       {hide,        show,       hide,   hide,             keep}},
+    {"Frame1",                   {hide,        show,       hide,   hide,             keep}},
+    {"ImgVWHeading",             {hide,        show,       hide,   hide,             keep}},
+    {"Frame2",                   {hide,        show,       hide,   hide,             keep}},
+    {"ImgMSCHeading",            {hide,        show,       hide,   hide,             keep}},
+    {"Frame3",                   {hide,        show,       hide,   hide,             keep}},
+    {"ImgORHeading",             {hide,        show,       hide,   hide,             keep}},
+    {"Frame4",                   {hide,        show,       hide,   hide,             keep}},
+    {"ImgContactHeading",        {hide,        hide,       show,   hide,             keep}},
+    {"Imgsupportlabel",          {hide,        hide,       show,   hide,             keep}},
+    {"ImgSPCOM",                 {hide,        hide,       show,   hide,             keep}},
+    {"Imgemaillabel",            {hide,        hide,       show,   hide,             keep}},
+    {"ImgEmailCom",              {hide,        hide,       show,   hide,             keep}},
+    {"Imgsaleslabel",            {hide,        hide,       show,   hide,             keep}},
+    {"ImgSalesCom",              {hide,        hide,       show,   hide,             keep}},
+    {"ImgPCheading",             {hide,        hide,       hide,   show,             keep}},
+    {"ImgPCtop",                 {hide,        hide,       hide,   show,             keep}},
+    {"ImgLumina",                {hide,        hide,       hide,   show,             keep}},
+    {"Imgluminatext",            {hide,        hide,       hide,   show,             keep}},
+    {"Imgkvxheading",            {hide,        hide,       hide,   show,             keep}},
+    {"Imgkvxtext",               {hide,        hide,       hide,   show,             keep}},
+    {"Imgquillheading",          {hide,        hide,       hide,   show,             keep}},
+    {"Imgquilltext",             {hide,        hide,       hide,   show,             keep}},
+    {"ImgHarborheading",         {hide,        hide,       hide,   show,             keep}},
+    {"Imgharbortext",            {hide,        hide,       hide,   show,             keep}},
     {"ImgPFHeading",             {hide,        hide,       hide,   hide,             show}},
     {"ImgFLOWCHARTBIG",          {hide,        hide,       hide,   hide,             show}},
     {"ImgBtnPrint",              {hide,        hide,       hide,   hide,             show}},
-    {"Imgbtnprintdown",          {hide,        hide,       hide,   dash,             dash}},
+    {"Imgbtnprintdown",          {hide,        hide,       hide,   keep,             keep}},
 };
 
 constexpr std::size_t namedCount(Page page) {
     std::size_t count = 0;
-    for (const MatrixRow& row : kMatrix) count += row.cells[static_cast<std::size_t>(page)] != dash;
+    for (const MatrixRow& row : kMatrix) count += row.cells[static_cast<std::size_t>(page)] != keep;
     return count;
 }
 
@@ -76,7 +76,7 @@ constexpr auto columnOf() {
     std::size_t next = 0;
     for (const MatrixRow& row : kMatrix) {
         const Cell cell = row.cells[static_cast<std::size_t>(page)];
-        if (cell != dash) table[next++] = {row.element, cell == show};
+        if (cell != keep) table[next++] = {row.element, cell == show};
     }
     return table;
 }
@@ -96,6 +96,17 @@ PageTable pageTable(Page page) {
         case Page::Contact: return kContact;
         case Page::ProductionCredits: return kProductionCredits;
         case Page::ProcessFlowchart: return kProcessFlowchart;
+    }
+    return {};
+}
+
+std::string_view pageName(Page page) {
+    switch (page) {
+        case Page::Presentations: return "Presentations";
+        case Page::ResourceKit: return "ResourceKit";
+        case Page::Contact: return "Contact";
+        case Page::ProductionCredits: return "ProductionCredits";
+        case Page::ProcessFlowchart: return "ProcessFlowchart";
     }
     return {};
 }

@@ -11,6 +11,11 @@
 namespace northwise {
 
 enum class Page { Presentations, ResourceKit, Contact, ProductionCredits, ProcessFlowchart };
+inline constexpr Page kAllPages[]{Page::Presentations, Page::ResourceKit, Page::Contact, Page::ProductionCredits,
+                                  Page::ProcessFlowchart};
+
+// The page's name as spelled here, for file names, scripts and messages.
+std::string_view pageName(Page page);
 
 struct PageAssignment {
     std::string_view element;

@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "host/host_platform.h"
+#include "overview/overview_movie.h"
 
 namespace northwise {
-
-inline constexpr std::string_view kOverviewMovie = "\\resources\\Overview\\player\\Overview.swf";
 
 class OverviewWindow : public WindowHandlers {
 public:

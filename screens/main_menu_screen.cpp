@@ -42,7 +42,8 @@ constexpr ElementDefinition panel(std::string_view name, TwipRect rect, int pict
 }
 
 // clang-format off
-//        name                        container  left, top, width, height     picture   at start  pointer  tooltip
+//    panel(name,                     {left, top, width, height}, picture size, at start, focus order)
+//    image(name,                     container, {left, top, width, height}, picture size, at start, pointer, tooltip)
 constexpr std::array kElements{
     panel("Frame4",                   {4320, 6516, 7400, 1215}, 495, 81, Hidden, 3),  // 1: panel plate: light-blue rounded plate with faint map lines
     image("ImgEndUser",               "Frame4", {720, 700, 1680, 240}, 112, 16, Visible, Hand, ""),  // 2: entry: end-user licence agreement

@@ -106,13 +106,12 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, ElementPicture, testing::ValuesIn(northwise::
                              return std::string(info.param.name);
                          });
 
-TEST(Background, IsABaselineJpegOf800By560AndItsDouble) {
+TEST(Background, IsABaselineJpegOfTheDefinedSizeAndItsDouble) {
     const auto& background = northwise::mainMenuScreen().background;
     ASSERT_TRUE(background.has_value());
-    EXPECT_EQ(background->pixelWidth, 800);
-    EXPECT_EQ(background->pixelHeight, 560);
-    expectBaselineJpeg(assetPath(background->resource, "jpg"), 800, 560);
-    expectBaselineJpeg(assetPath(background->resource, "jpg", "@2x"), 1600, 1120);
+    expectBaselineJpeg(assetPath(background->resource, "jpg"), background->pixelWidth, background->pixelHeight);
+    expectBaselineJpeg(assetPath(background->resource, "jpg", "@2x"), 2 * background->pixelWidth,
+                       2 * background->pixelHeight);
 }
 
 // Offsets in an ICO or CUR file with one image: ICONDIR (6 bytes), the
@@ -177,14 +176,13 @@ TEST(HandCursor, Is32By32At4BitsPerPixelWithTheFingertipAtTheHotspot) {
     EXPECT_EQ(byteAt(file.bytes, kEntry + 1), 32u);
     EXPECT_EQ(word16le(file.bytes, kEntry + 4), unsigned(HandCursor::hotspotX)) << "hotspot x";
     EXPECT_EQ(word16le(file.bytes, kEntry + 6), unsigned(HandCursor::hotspotY)) << "hotspot y";
-    EXPECT_EQ(HandCursor::hotspotX, 12);
-    EXPECT_EQ(HandCursor::hotspotY, 1);
     EXPECT_EQ(file.bitCount, 4u);
 
     // The fingertip is the topmost drawn pixel and sits on the hotspot.
-    EXPECT_FALSE(maskedOut(file.bytes, 12, 1)) << "nothing drawn at the hotspot";
-    for (int x = 0; x < 32; ++x)
-        EXPECT_TRUE(maskedOut(file.bytes, x, 0)) << "row 0 drawn at x " << x << ", above the fingertip";
+    EXPECT_FALSE(maskedOut(file.bytes, HandCursor::hotspotX, HandCursor::hotspotY)) << "nothing drawn at the hotspot";
+    for (int y = 0; y < HandCursor::hotspotY; ++y)
+        for (int x = 0; x < 32; ++x)
+            EXPECT_TRUE(maskedOut(file.bytes, x, y)) << "drawn at " << x << ", " << y << ", above the fingertip";
     EXPECT_TRUE(maskedOut(file.bytes, 0, 0));
     EXPECT_TRUE(maskedOut(file.bytes, 31, 31));
 

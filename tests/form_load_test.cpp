@@ -82,12 +82,15 @@ TEST(FormLoad, EveryElementKeepsItsPixelSizeAtAnyDenserDisplay) {
     }
 }
 
+// 9000 twips tall become 6900 at 144 and 160 ppi above; only exactly 120 ppi
+// takes the other factor, so every other density lands on 6900 too.
 TEST(FormLoad, HeightFactorIsThreePointFiveUnlessExactly120Ppi) {
-    FakeHost host;
-    host.twipsPerPixelValue = 1440.0f / 168.0f;
-    MainMenu menu(host);
-    Screen& frmMain = menu.load();
-    EXPECT_FLOAT_EQ(frmMain.Height(), 9000.0f - 9000.0f * 3.5f / 15.0f);
+    for (float twipsPerPixel : {1440.0f / 168.0f, 11.0f, 12.5f, 13.0f}) {
+        FakeHost host;
+        host.twipsPerPixelValue = twipsPerPixel;
+        MainMenu menu(host);
+        EXPECT_FLOAT_EQ(menu.load().Height(), 6900.0f) << "at " << twipsPerPixel << " twips per pixel";
+    }
 }
 
 TEST(FormLoad, LeavesExactlyTheStartPageShowing) {

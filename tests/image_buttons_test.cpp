@@ -8,7 +8,6 @@ namespace {
 
 struct ButtonCase {
     const char* normal;
-    const char* twin;
     std::function<void(LoadedMenu&)> reach;  // to a page where it shows
     std::function<void(LoadedMenu&)> expectAction;
 };
@@ -17,23 +16,23 @@ void onStartPage(LoadedMenu&) {}
 void onFlowchart(LoadedMenu& f) { f.host.click(f.frmMain, "Imgflowchartsmall"); }
 
 const ButtonCase kButtonCases[]{
-    {"imgBtnPresentaions", "imgBtnPresentaions1", [](LoadedMenu& f) { f.pressAndRelease("imgBtnContact"); },
+    {"imgBtnPresentaions", [](LoadedMenu& f) { f.pressAndRelease("imgBtnContact"); },
      [](LoadedMenu& f) { EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage)); }},
-    {"imgBtnResourceKit", "imgBtnResourceKit1", onStartPage,
+    {"imgBtnResourceKit", onStartPage,
      [](LoadedMenu& f) { EXPECT_EQ(shownElements(f.frmMain), withButtons(kResourceKitPage)); }},
-    {"imgBtnUpgrade", "imgBtnUpgrade1", onStartPage,
+    {"imgBtnUpgrade", onStartPage,
      [](LoadedMenu& f) {
          EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{"http://www.northwise.example/demoupgrade.htm"});
      }},
-    {"imgBtnSpOffer", "imgBtnSpOffer1", onStartPage,
+    {"imgBtnSpOffer", onStartPage,
      [](LoadedMenu& f) {
          EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{"http://www.northwise.example/offers"});
      }},
-    {"imgBtnContact", "imgBtnContact1", onStartPage,
+    {"imgBtnContact", onStartPage,
      [](LoadedMenu& f) { EXPECT_EQ(shownElements(f.frmMain), withButtons(kContactPage)); }},
-    {"imgBtnQuit", "imgBtnQuit1", onStartPage,
+    {"imgBtnQuit", onStartPage,
      [](LoadedMenu& f) { EXPECT_FALSE(f.host.isLoaded(f.frmMain)); }},
-    {"ImgBtnPrint", "Imgbtnprintdown", onFlowchart,
+    {"ImgBtnPrint", onFlowchart,
      [](LoadedMenu& f) {
          EXPECT_EQ(f.host.printRequests, 1);
          EXPECT_EQ(shownElements(f.frmMain), withButtons(kProcessFlowchartPage));
@@ -62,8 +61,10 @@ TEST(ImageButtons, PressShowsTheTwinExactlyInPlaceAndReleaseActsOnce) {
                          (r.over[0] ? " on it" : " off it"));
             const NameSet before = shownElements(f.frmMain);
             f.host.press(f.frmMain, c.normal, r.button, r.shift, r.ctrl, r.alt);
+            const ImageButton* button = imageButtonFor(c.normal);
+            ASSERT_NE(button, nullptr) << c.normal << " is no image button";
             const Element& normal = f.frmMain.element(c.normal);
-            const Element& twin = f.frmMain.element(c.twin);
+            const Element& twin = f.frmMain.element(button->twin);
             EXPECT_FALSE(normal.Visible());
             EXPECT_TRUE(f.frmMain.isShown(twin));
             EXPECT_EQ(twin.Left(), normal.Left());
@@ -71,10 +72,10 @@ TEST(ImageButtons, PressShowsTheTwinExactlyInPlaceAndReleaseActsOnce) {
             EXPECT_TRUE(f.host.shellRequests.empty() && f.host.printRequests == 0) << "acted on press";
             NameSet whileHeld = before;
             whileHeld.erase(c.normal);
-            whileHeld.insert(c.twin);
+            whileHeld.emplace(button->twin);
             EXPECT_EQ(shownElements(f.frmMain), whileHeld);
 
-            const std::string over = r.over[0] ? std::string(c.twin) : std::string();  // the twin lies there now
+            const std::string over = r.over[0] ? std::string(button->twin) : std::string();  // the twin lies there now
             f.host.release(f.frmMain, over, r.button);
             if (f.host.isLoaded(f.frmMain)) {
                 EXPECT_TRUE(normal.Visible());

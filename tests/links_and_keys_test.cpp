@@ -8,30 +8,21 @@ namespace {
 
 struct LinkCase {
     const char* element;
-    const char* page;  // the button that shows it, "" for the start page, "credits" for ProductionCredits
+    Page page;
     std::string target;
 };
 
 const LinkCase kLinks[]{
-    {"ImgEndUser", "imgBtnResourceKit", "/opt/Northwise Disc/License.txt"},
-    {"ImgREAD", "imgBtnResourceKit", "/opt/Northwise Disc/Readme.txt"},
-    {"ImgLumina", "credits", "http://www.northwise.example/redir-lumina.htm"},
-    {"Imgkvxheading", "credits", "http://www.northwise.example/redir-kvx.htm"},
-    {"Imgquillheading", "credits", "http://www.northwise.example/redir-quill.htm"},
-    {"ImgHarborheading", "credits", "http://www.northwise.example/redir-harbor.htm"},
-    {"ImgSPCOM", "imgBtnContact", "http://support.northwise.example/"},
-    {"ImgEmailCom", "imgBtnContact", "mailto:info@northwise.example"},
-    {"ImgSalesCom", "imgBtnContact", "mailto:sales@northwise.example"},
+    {"ImgEndUser", Page::ResourceKit, "/opt/Northwise Disc/License.txt"},
+    {"ImgREAD", Page::ResourceKit, "/opt/Northwise Disc/Readme.txt"},
+    {"ImgLumina", Page::ProductionCredits, "http://www.northwise.example/redir-lumina.htm"},
+    {"Imgkvxheading", Page::ProductionCredits, "http://www.northwise.example/redir-kvx.htm"},
+    {"Imgquillheading", Page::ProductionCredits, "http://www.northwise.example/redir-quill.htm"},
+    {"ImgHarborheading", Page::ProductionCredits, "http://www.northwise.example/redir-harbor.htm"},
+    {"ImgSPCOM", Page::Contact, "http://support.northwise.example/"},
+    {"ImgEmailCom", Page::Contact, "mailto:info@northwise.example"},
+    {"ImgSalesCom", Page::Contact, "mailto:sales@northwise.example"},
 };
-
-void reach(LoadedMenu& f, const std::string& page) {
-    if (page == "credits") {
-        f.pressAndRelease("imgBtnResourceKit");
-        f.host.click(f.frmMain, "ImgProduction");
-    } else if (!page.empty()) {
-        f.pressAndRelease(page);
-    }
-}
 
 NameSet visibleFlags(const Screen& screen) {
     NameSet flags;
@@ -43,7 +34,7 @@ NameSet visibleFlags(const Screen& screen) {
 TEST(Links, EachClickHandsItsTargetOnceAndChangesNothingElse) {
     for (const LinkCase& link : kLinks) {
         LoadedMenu f;
-        reach(f, link.page);
+        f.reach(link.page);
         const NameSet before = visibleFlags(f.frmMain);
         f.host.click(f.frmMain, link.element);
         EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{link.target}) << link.element;
@@ -55,7 +46,7 @@ TEST(Links, EachClickHandsItsTargetOnceAndChangesNothingElse) {
 
 TEST(Links, OnlyALeftClickOpensALink) {
     LoadedMenu f;
-    f.pressAndRelease("imgBtnContact");
+    f.reach(Page::Contact);
     f.host.click(f.frmMain, "ImgSalesCom", MouseButton::Right);
     f.host.press(f.frmMain, "ImgSalesCom");
     f.host.release(f.frmMain, "ImgEmailCom");  // let go over another link
@@ -65,7 +56,7 @@ TEST(Links, OnlyALeftClickOpensALink) {
 TEST(Links, DocumentsKeepTheFolderByteForByte) {
     LoadedMenu f;
     f.host.folder = "/media/cd/N\xC3\xB6rth wise; $(touch x) 'q\"\\";
-    reach(f, "imgBtnResourceKit");
+    f.reach(Page::ResourceKit);
     f.host.click(f.frmMain, "ImgREAD");
     EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{f.host.folder + "/Readme.txt"});
 }
@@ -78,18 +69,18 @@ TEST(Links, InertEntriesDoNothing) {
     LoadedMenu f;
     for (const char* entry : presentationEntries) f.host.click(f.frmMain, entry);
     EXPECT_EQ(shownElements(f.frmMain), withButtons(kPresentationsPage));
-    reach(f, "imgBtnResourceKit");
+    f.reach(Page::ResourceKit);
     for (const char* entry : resourceKitEntries) f.host.click(f.frmMain, entry);
     EXPECT_EQ(shownElements(f.frmMain), withButtons(kResourceKitPage));
     EXPECT_TRUE(f.host.shellRequests.empty());
 }
 
 TEST(Keys, EscapeEndsTheProgramOnEveryPageWithAnyModifier) {
-    for (const char* page : {"", "imgBtnResourceKit", "imgBtnContact", "credits"}) {
+    for (Page page : kAllPages) {
         LoadedMenu f;
-        reach(f, page);
+        f.reach(page);
         f.host.key(f.frmMain, vk::Escape);
-        EXPECT_TRUE(f.host.ended) << page;
+        EXPECT_TRUE(f.host.ended) << pageName(page);
     }
 }
 

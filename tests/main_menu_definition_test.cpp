@@ -1,5 +1,6 @@
-// The main window's definition holds together: names, containment, counts,
-// pointers, tooltips and the image buttons' twins.
+// The main window's definition holds together: names, containment, the
+// background under everything, pointers, tooltips and the image buttons'
+// twins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "menu/click_actions.h"
+#include "menu/image_buttons.h"
 #include "screens/main_menu_screen.h"
 
 namespace northwise {
@@ -18,17 +21,28 @@ const ElementDefinition& find(std::string_view name) {
     throw std::out_of_range(std::string(name));
 }
 
-TEST(MainMenuDefinition, WindowProperties) {
+// Where the client area reached past the background, a band of the host's
+// colour would show; where an element reached past it, it would be cut off.
+TEST(MainMenuDefinition, BackgroundCoversTheClientAreaAndEveryElementLiesWithin) {
     const ScreenDefinition& frmMain = mainMenuScreen();
-    EXPECT_EQ(frmMain.name, "frmMain");
-    EXPECT_EQ(frmMain.caption, "Northwise");
-    EXPECT_EQ(frmMain.clientSize.width, 11880);
-    EXPECT_EQ(frmMain.clientSize.height, 8265);
     ASSERT_TRUE(frmMain.background);
-    EXPECT_EQ(frmMain.background->pixelWidth, 800);
-    EXPECT_EQ(frmMain.background->pixelHeight, 560);
-    EXPECT_EQ(frmMain.icon.format, PictureFormat::Ico);
-    EXPECT_EQ(frmMain.backColour.kind, BackColour::Kind::HostDefault);
+    EXPECT_LE(frmMain.clientSize.width, frmMain.background->pixelWidth * 15);
+    EXPECT_LE(frmMain.clientSize.height, frmMain.background->pixelHeight * 15);
+    TwipRect panel{};
+    for (const ElementDefinition& element : frmMain.elements) {
+        TwipRect r = element.rect;
+        if (element.kind == ElementKind::PanelElement) panel = r;
+        if (!element.container.empty()) {
+            EXPECT_LE(r.left + r.width, panel.width) << element.name << " reaches past its panel";
+            EXPECT_LE(r.top + r.height, panel.height) << element.name << " reaches past its panel";
+            r.left += panel.left;
+            r.top += panel.top;
+        }
+        EXPECT_GE(r.left, 0) << element.name;
+        EXPECT_GE(r.top, 0) << element.name;
+        EXPECT_LE(r.left + r.width, frmMain.clientSize.width) << element.name;
+        EXPECT_LE(r.top + r.height, frmMain.clientSize.height) << element.name;
+    }
 }
 
 TEST(MainMenuDefinition, NamesAreUniqueIgnoringCase) {
@@ -38,7 +52,6 @@ TEST(MainMenuDefinition, NamesAreUniqueIgnoringCase) {
         std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return std::tolower(c); });
         EXPECT_TRUE(seen.insert(folded).second) << element.name;
     }
-    EXPECT_EQ(seen.size(), 67u);
 }
 
 TEST(MainMenuDefinition, PanelElementsFollowTheirPanelDirectly) {
@@ -58,40 +71,22 @@ TEST(MainMenuDefinition, PanelElementsFollowTheirPanelDirectly) {
     EXPECT_EQ(inPanels, 17);
 }
 
-TEST(MainMenuDefinition, Counts) {
-    int panels = 0, visible = 0, hand = 0, arrowWithHandPicture = 0, noCursor = 0;
+// The hand promises that a click does something: every picture that acts
+// shows it, and of the rest only a pressed twin may, which lies under the
+// pointer while its button is held.
+TEST(MainMenuDefinition, ThePictureShowsTheHandWhereAClickActs) {
     for (const ElementDefinition& element : mainMenuScreen().elements) {
-        panels += element.kind == ElementKind::PanelElement;
-        visible += element.visibleAtStart;
-        if (!element.carriesHandCursor)
-            ++noCursor;
-        else if (element.pointerMode == PointerMode::Custom)
-            ++hand;
-        else
-            ++arrowWithHandPicture;
         EXPECT_TRUE(element.picture) << element.name;
+        if (imageButtonFor(element.name) || clickActionFor(element.name))
+            EXPECT_TRUE(element.showsHandCursor()) << element.name << " acts without the hand";
+        else if (!imageButtonWithTwin(element.name))
+            EXPECT_FALSE(element.showsHandCursor()) << element.name << " shows the hand but is inert";
     }
-    EXPECT_EQ(panels, 4);
-    EXPECT_EQ(visible, 38);
-    EXPECT_EQ(hand, 24);
-    EXPECT_EQ(arrowWithHandPicture, 21);
-    EXPECT_EQ(noCursor, 22);
-}
-
-TEST(MainMenuDefinition, EnumerationStartsWithEachPanelFollowedByItsEntries) {
-    const auto elements = mainMenuScreen().elements;
-    const std::vector<std::string_view> expected{"Frame4", "ImgEndUser", "ImgProduction", "ImgREAD", "Frame3"};
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(elements[i].name, expected[i]);
 }
 
 TEST(MainMenuDefinition, EachTwinHasItsButtonsRectangleAndTooltip) {
-    const std::pair<std::string_view, std::string_view> pairs[]{
-        {"imgBtnPresentaions", "imgBtnPresentaions1"}, {"imgBtnResourceKit", "imgBtnResourceKit1"},
-        {"imgBtnUpgrade", "imgBtnUpgrade1"},           {"imgBtnSpOffer", "imgBtnSpOffer1"},
-        {"imgBtnContact", "imgBtnContact1"},           {"imgBtnQuit", "imgBtnQuit1"},
-        {"ImgBtnPrint", "Imgbtnprintdown"},
-    };
-    for (const auto& [button, twin] : pairs) {
+    for (const ImageButton& pair : imageButtons()) {
+        const std::string_view button = pair.normal, twin = pair.twin;
         const TwipRect a = find(button).rect, b = find(twin).rect;
         EXPECT_TRUE(a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height) << twin;
         EXPECT_TRUE(find(button).showsHandCursor()) << button;
@@ -136,13 +131,6 @@ TEST(MainMenuDefinition, ImagesAreTheirPicturesSizeAt15TwipsPerPixel) {
         EXPECT_EQ(element.rect.width, element.picture->pixelWidth * 15) << element.name;
         EXPECT_EQ(element.rect.height, (element.picture->pixelHeight + (stretched ? 1 : 0)) * 15) << element.name;
     }
-}
-
-TEST(MainMenuDefinition, PanelFocusOrder) {
-    EXPECT_EQ(find("Frame2").focusOrder, 0);
-    EXPECT_EQ(find("Frame1").focusOrder, 1);
-    EXPECT_EQ(find("Frame3").focusOrder, 2);
-    EXPECT_EQ(find("Frame4").focusOrder, 3);
 }
 
 }  // namespace

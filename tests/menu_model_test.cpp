@@ -7,6 +7,7 @@
 
 #include "host/virtual_keys.h"
 #include "host/window_core.h"
+#include "menu/image_buttons.h"
 #include "tests/support/menu_fixture.h"
 
 namespace northwise::testing {
@@ -24,13 +25,6 @@ const std::map<std::string, std::string> kTargets{
     {"ImgSalesCom", "mailto:sales@northwise.example"},
     {"imgBtnSpOffer", "http://www.northwise.example/offers"},
     {"imgBtnUpgrade", "http://www.northwise.example/demoupgrade.htm"},
-};
-
-const std::map<std::string, std::string> kTwins{
-    {"imgBtnPresentaions", "imgBtnPresentaions1"}, {"imgBtnResourceKit", "imgBtnResourceKit1"},
-    {"imgBtnUpgrade", "imgBtnUpgrade1"},           {"imgBtnSpOffer", "imgBtnSpOffer1"},
-    {"imgBtnContact", "imgBtnContact1"},           {"imgBtnQuit", "imgBtnQuit1"},
-    {"ImgBtnPrint", "Imgbtnprintdown"},
 };
 
 bool isAPage(const NameSet& shown) {
@@ -126,8 +120,8 @@ private:
 
     void checkState() {
         NameSet shown = shownElements(menu_.frmMain);
-        if (auto twin = kTwins.find(held_); twin != kTwins.end()) {
-            ASSERT_TRUE(shown.erase(twin->second)) << held_ << " held without its twin";
+        if (const ImageButton* button = imageButtonFor(held_)) {
+            ASSERT_TRUE(shown.erase(std::string(button->twin))) << held_ << " held without its twin";
             shown.insert(held_);
         }
         EXPECT_TRUE(isAPage(shown)) << "not a page while holding '" << held_ << "'";

@@ -168,7 +168,7 @@ void expectPlaysTheOverview(ScreenWindow& window) {
 void copyProgramFolder(const QByteArray& folder, const std::function<bool(const QString&)>& leaveOut = {}) {
     namespace fs = std::filesystem;
     const fs::path from(kBuildFolder.toStdString()), to(folder.toStdString());
-    const fs::path player = fs::path("resources") / "Overview" / "player";
+    const fs::path player(kOverviewMovieFolder);
     fs::create_directories(to / player / "ruffle");
     fs::copy_file(from / "libnorthwise-player.so", to / "libnorthwise-player.so");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from / player)) {

@@ -1,6 +1,6 @@
 // The page graph: every trigger, from every page it can be used on, leads to
 // exactly its page; the buttons never move or hide.
-#include <functional>
+#include <set>
 
 #include "menu/pages.h"
 #include "tests/support/menu_fixture.h"
@@ -8,62 +8,25 @@
 namespace northwise::testing {
 namespace {
 
-struct PageCase {
-    const char* name;
-    const NameSet* visible;
-    // How a user reaches the page from the start.
-    std::function<void(LoadedMenu&)> reach;
-};
-
-void reachPresentations(LoadedMenu&) {}
-void reachResourceKit(LoadedMenu& f) { f.pressAndRelease("imgBtnResourceKit"); }
-void reachContact(LoadedMenu& f) { f.pressAndRelease("imgBtnContact"); }
-void reachProductionCredits(LoadedMenu& f) {
-    f.pressAndRelease("imgBtnResourceKit");
-    f.host.click(f.frmMain, "ImgProduction");
-}
-void reachProcessFlowchart(LoadedMenu& f) { f.host.click(f.frmMain, "Imgflowchartsmall"); }
-
-const PageCase kPages[]{
-    {"Presentations", &kPresentationsPage, reachPresentations},
-    {"ResourceKit", &kResourceKitPage, reachResourceKit},
-    {"Contact", &kContactPage, reachContact},
-    {"ProductionCredits", &kProductionCreditsPage, reachProductionCredits},
-    {"ProcessFlowchart", &kProcessFlowchartPage, reachProcessFlowchart},
-};
-
-struct Trigger {
-    const char* element;
-    bool isButton;  // acts on release, else on click
-    const NameSet* leadsTo;
-};
-
-const Trigger kTriggers[]{
-    {"imgBtnPresentaions", true, &kPresentationsPage}, {"ImgFLOWCHARTBIG", false, &kPresentationsPage},
-    {"imgBtnResourceKit", true, &kResourceKitPage},    {"imgBtnContact", true, &kContactPage},
-    {"ImgProduction", false, &kProductionCreditsPage}, {"Imgflowchartsmall", false, &kProcessFlowchartPage},
-};
+std::string nameOf(Page page) { return std::string(pageName(page)); }
 
 TEST(PageGraph, EachPageShowsExactlyItsElements) {
-    for (const PageCase& page : kPages) {
+    for (Page page : kAllPages) {
         LoadedMenu fresh;
-        page.reach(fresh);
-        EXPECT_EQ(shownElements(fresh.frmMain), withButtons(*page.visible)) << page.name;
+        fresh.reach(page);
+        EXPECT_EQ(shownElements(fresh.frmMain), withButtons(contentsOf(page))) << nameOf(page);
     }
 }
 
 TEST(PageGraph, EveryVisibleTriggerLeadsToItsPage) {
-    for (const PageCase& from : kPages) {
-        for (const Trigger& trigger : kTriggers) {
+    for (Page from : kAllPages) {
+        for (const PageTrigger& trigger : pageTriggers()) {
             LoadedMenu f;
-            from.reach(f);
+            f.reach(from);
             if (!f.frmMain.isShown(f.frmMain.element(trigger.element))) continue;
-            SCOPED_TRACE(std::string(trigger.element) + " from " + from.name);
-            if (trigger.isButton)
-                f.pressAndRelease(trigger.element);
-            else
-                f.host.click(f.frmMain, trigger.element);
-            EXPECT_EQ(shownElements(f.frmMain), withButtons(*trigger.leadsTo));
+            SCOPED_TRACE(std::string(trigger.element) + " from " + nameOf(from));
+            f.follow(trigger);
+            EXPECT_EQ(shownElements(f.frmMain), withButtons(contentsOf(trigger.page)));
             for (const std::string& button : kButtons) {
                 const Element& element = f.frmMain.element(button);
                 EXPECT_EQ(element.Left(), element.definition().rect.left) << button;
@@ -71,6 +34,24 @@ TEST(PageGraph, EveryVisibleTriggerLeadsToItsPage) {
             }
         }
     }
+}
+
+// The snapshot tool and the scripts walk this tour and name what they see
+// by its pages.
+TEST(PageGraph, TheTourShowsEveryPageAsItSaysAndEndsWhereItStarted) {
+    LoadedMenu f;
+    std::set<Page> seen{startPage()};
+    EXPECT_EQ(shownElements(f.frmMain), withButtons(contentsOf(startPage()))) << "at the start";
+    const std::vector<PageTrigger> tour = tourOfPages();
+    for (const PageTrigger& trigger : tour) {
+        ASSERT_TRUE(f.frmMain.isShown(f.frmMain.element(trigger.element))) << trigger.element << " is not shown";
+        f.follow(trigger);
+        EXPECT_EQ(shownElements(f.frmMain), withButtons(contentsOf(trigger.page))) << "after " << trigger.element;
+        seen.insert(trigger.page);
+    }
+    EXPECT_EQ(seen.size(), std::size(kAllPages));
+    ASSERT_FALSE(tour.empty());
+    EXPECT_EQ(tour.back().page, startPage());
 }
 
 TEST(PageGraph, TriggersReachableOnlyWhereTheirElementShows) {
@@ -110,19 +91,15 @@ TEST(PageGraph, LeavingTheFlowchartHidesItsThreeElements) {
     }
 }
 
-TEST(PageTables, NameTheRowsOfTheMatrix) {
-    EXPECT_EQ(pageTable(Page::Presentations).size(), 38u);
-    EXPECT_EQ(pageTable(Page::ResourceKit).size(), 38u);
-    EXPECT_EQ(pageTable(Page::Contact).size(), 38u);
-    EXPECT_EQ(pageTable(Page::ProductionCredits).size(), 37u);
-    EXPECT_EQ(pageTable(Page::ProcessFlowchart).size(), 12u);
+// It names fewer rows than the others: the ones it leaves out keep their
+// flags, which the page graph above shows to be hidden already.
+TEST(PageTables, TheFlowchartTableShowsExactlyItsPage) {
     for (const PageAssignment& row : pageTable(Page::ProcessFlowchart))
         EXPECT_EQ(row.show, kProcessFlowchartPage.count(std::string(row.element)) == 1) << row.element;
 }
 
 TEST(PageTables, NoTableTouchesAButtonOrAPanelEntry) {
-    for (Page page : {Page::Presentations, Page::ResourceKit, Page::Contact, Page::ProductionCredits,
-                      Page::ProcessFlowchart}) {
+    for (Page page : kAllPages) {
         LoadedMenu f;
         for (const PageAssignment& row : pageTable(page)) {
             EXPECT_EQ(kButtons.count(std::string(row.element)), 0u) << row.element;

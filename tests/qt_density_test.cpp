@@ -1,5 +1,5 @@
-// The main window at every device pixel ratio the test is run at (ctest runs
-// it once per row below, with QT_SCALE_FACTOR set): what the load handler
+// The main window at every device pixel ratio of the rows below, each in a
+// process of its own (the test runs itself once per row): what the load handler
 // is told, the client area, where pictures land and that they land there
 // unresampled from their set, the hand pointer's size, and that the mouse
 // meets the same rectangles that are drawn.
@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "host/qt/simulated_input.h"
 #include "tests/support/shown_menu.h"
@@ -125,5 +128,30 @@ TEST(QtDensity, TheMouseMeetsWhatIsDrawnAndTheHandGrowsWithIt) {
     QApplication::sendEvent(&window, &lost);
 }
 
+// The ratio must be set before the application exists, so each row needs a
+// process of its own: started without QT_SCALE_FACTOR, the test runs itself
+// once per row, and fails when any row fails.
+int runOncePerRow(const char* self) {
+    int failed = 0;
+    for (const DensityCase& c : kCases) {
+        const std::string ratio = std::to_string(c.ratio);
+        setenv("QT_SCALE_FACTOR", ratio.c_str(), 1);
+        std::printf("=== device pixel ratio %s\n", ratio.c_str());
+        std::fflush(stdout);
+        if (std::system(("'" + std::string(self) + "'").c_str()) != 0) {
+            std::fprintf(stderr, "FAILED at device pixel ratio %s\n", ratio.c_str());
+            ++failed;
+        }
+    }
+    return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace northwise
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return northwise::runOncePerRow(argv[0]);
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -12,6 +12,7 @@
 
 #include "host/qt/player/byte_paths.h"
 #include "host/qt/player/request_guard.h"
+#include "overview/overview_movie.h"
 
 namespace northwise {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 TEST(RequestGuard, AllowsThePlayersFilesAndTheMoviesFolderOnly) {
     QTemporaryDir temporary;
     const QByteArray root = QFile::encodeName(temporary.path());
-    const QByteArray player = root + "/resources/Overview/player";
+    const QByteArray player = root + '/' + QByteArray(kOverviewMovieFolder.data(), qsizetype(kOverviewMovieFolder.size()));
     const QByteArray movies = root + "/lat\xe9in";
     for (const QByteArray& folder : {player + "/ruffle", movies + "/sounds", root + "/lat\xe9in-other"})
         std::filesystem::create_directories(folder.toStdString());

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "host/qt/movie_player_loader.h"
+#include "host/qt/warm_up_memory.h"
 
 namespace northwise {
 
@@ -19,7 +20,6 @@ namespace {
 // the compositor have shown the first frame, and a user on the move is
 // answered first.
 constexpr int kIdleMs = 250;
-constexpr long long kWarmUpMemoryKb = 2LL * 1024 * 1024;
 
 bool isInput(QEvent::Type type) {
     switch (type) {

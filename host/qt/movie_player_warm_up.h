@@ -38,8 +38,7 @@ private:
     int stepsDone_ = 0;
 };
 
-// Whether /proc/meminfo's text shows about 2 GB available: a warm engine
-// holds a few hundred megabytes for as long as the menu runs.
+// Whether /proc/meminfo's text shows kWarmUpMemoryKb available.
 bool enoughMemoryToWarmUp(std::string_view meminfo);
 
 }  // namespace northwise

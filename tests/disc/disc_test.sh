@@ -74,14 +74,16 @@ expect_page() {
     nw_move_outside
     nw_wait_until 30 "the $1 page, pixel for pixel as the build draws it" page_matches "$1"
 }
-expect_page Presentations
-nw_click Imgflowchartsmall; expect_page ProcessFlowchart
-nw_click imgBtnResourceKit; expect_page ResourceKit
-nw_click ImgEndUser
-nw_expect_call 1 "$mount_point/northwise/License.txt" "ImgEndUser from the disc"
-nw_click ImgProduction; expect_page ProductionCredits
-nw_click imgBtnContact; expect_page Contact
-nw_click imgBtnPresentaions; expect_page Presentations
+# The tour the snapshot tool took, which ends where it started.
+for i in "${!NW_TOUR_PAGES[@]}"; do
+    [ "${NW_TOUR_ELEMENTS[$i]}" = - ] || nw_click "${NW_TOUR_ELEMENTS[$i]}"
+    expect_page "${NW_TOUR_PAGES[$i]}"
+    if [ "${NW_TOUR_PAGES[$i]}" = ResourceKit ] && [ "$(nw_call_count)" = 0 ]; then
+        nw_click ImgEndUser
+        nw_expect_call 1 "$mount_point/northwise/License.txt" "ImgEndUser from the disc"
+    fi
+done
+[ "$(nw_call_count)" = 1 ] || nw_fail "the tour never showed ResourceKit, where ImgEndUser is"
 
 # The movie plays: its stage is drawn and moves.
 nw_click Imagelbloverview
@@ -107,8 +109,7 @@ for pid in $pids; do
 done
 if pgrep -af "^$mount_point/" | grep -q -- '--no-sandbox'; then nw_fail "a helper of the web engine runs without its sandbox"; fi
 
-eval "$(xdotool getwindowgeometry --shell "$overview")"
-xdotool mousemove $((X + WIDTH / 2 + 23)) $((Y + 12)) click 1
+nw_click_in "$overview" cmdReturn
 overview_closed() { ! overview_open; }
 nw_wait_until 20 "the overview to close after Return" overview_closed
 nw_key Escape

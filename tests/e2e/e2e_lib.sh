@@ -29,13 +29,29 @@ nw_fail() {
     exit 1
 }
 
-# Pixel rectangles (x y width height) of every element in the window's
-# client area at 96 ppi, as the program itself lays them out.
+# What the program itself says the scripts may expect (northwise-snapshot
+# --facts): each window's client size and its elements' pixel rectangles
+# (x y width height) at 96 ppi, the clicks that reach each page from the
+# start, the tour through every page, and the memory the player's warm-up
+# needs.
 [ -x "${NORTHWISE_SNAPSHOT:-}" ] || { echo "FAIL: NORTHWISE_SNAPSHOT does not name the built northwise-snapshot; run the tests through ./test.sh" >&2; exit 1; }
-declare -A NW_RECT=()
-while read -r name x y w h; do NW_RECT[$name]="$x $y $w $h"; done < <(QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --rectangles 2>/dev/null)
-[ "${#NW_RECT[@]}" -gt 60 ] || { echo "FAIL: $NORTHWISE_SNAPSHOT --rectangles printed ${#NW_RECT[@]} rectangles" >&2; exit 1; }
-# Well outside the 792 x 551 window on the 1280 x 1024 screen.
+declare -A NW_RECT=() NW_CLIENT_SIZE=() NW_ROUTE=()
+NW_PAGES=() NW_TOUR_ELEMENTS=() NW_TOUR_PAGES=() NW_WARM_UP_MEMORY_KB=
+nw_facts=$(QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --facts 2>"$NW_TMP/facts.err") ||
+    { echo "FAIL: $NORTHWISE_SNAPSHOT --facts failed: $(cat "$NW_TMP/facts.err")" >&2; exit 1; }
+while read -r kind first rest; do
+    case $kind in
+        window) NW_CLIENT_SIZE[$first]=$rest ;;
+        rectangle) read -r name rectangle <<<"$rest"; NW_RECT[$name]=$rectangle ;;
+        route) NW_PAGES+=("$first"); NW_ROUTE[$first]=$rest ;;
+        tour) NW_TOUR_ELEMENTS+=("$first"); NW_TOUR_PAGES+=("$rest") ;;
+        warm-up-memory-kb) NW_WARM_UP_MEMORY_KB=$first ;;
+    esac
+done <<<"$nw_facts"
+[ "${#NW_RECT[@]}" -gt 60 ] && [ -n "${NW_CLIENT_SIZE[frmMain]:-}" ] && [ "${#NW_TOUR_PAGES[@]}" -gt 1 ] && [ -n "$NW_WARM_UP_MEMORY_KB" ] ||
+    { echo "FAIL: $NORTHWISE_SNAPSHOT --facts printed too little:" >&2; echo "$nw_facts" >&2; exit 1; }
+read -r NW_MENU_WIDTH NW_MENU_HEIGHT <<<"${NW_CLIENT_SIZE[frmMain]}"
+# Well outside the menu's window on the 1280 x 1024 screen.
 NW_OUTSIDE_X=1200
 NW_OUTSIDE_Y=950
 
@@ -87,7 +103,8 @@ nw_start() {
     NW_WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
     NW_WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
     NW_WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    [ "$NW_WIN_W" = 792 ] && [ "$NW_WIN_H" = 551 ] || nw_fail "window is ${NW_WIN_W}x${NW_WIN_H}, expected 792x551 at 96 ppi"
+    [ "$NW_WIN_W" = "$NW_MENU_WIDTH" ] && [ "$NW_WIN_H" = "$NW_MENU_HEIGHT" ] ||
+        nw_fail "window is ${NW_WIN_W}x${NW_WIN_H}, expected ${NW_MENU_WIDTH}x${NW_MENU_HEIGHT} at 96 ppi"
     nw_wait_until 20 "the window's first picture" nw_painted
 }
 
@@ -116,6 +133,16 @@ nw_move_to() {
     local x y w h
     read -r x y w h <<<"${NW_RECT[$name]}"
     xdotool mousemove $((NW_WIN_X + x + w / 2)) $((NW_WIN_Y + y + h / 2))
+}
+
+# nw_click_in WINDOW ELEMENT : a click in the middle of an element of
+# another of the program's windows, such as the overview's Return.
+nw_click_in() {
+    local window=$1 name=$2 geometry x y w h
+    [ -n "${NW_RECT[$name]:-}" ] || nw_fail "no rectangle known for element $name"
+    read -r x y w h <<<"${NW_RECT[$name]}"
+    geometry=$(xdotool getwindowgeometry --shell "$window") || nw_fail "window $window is gone before $name could be clicked"
+    xdotool mousemove $(($(sed -n 's/^X=//p' <<<"$geometry") + x + w / 2)) $(($(sed -n 's/^Y=//p' <<<"$geometry") + y + h / 2)) click 1
 }
 
 nw_move_outside() { xdotool mousemove "$NW_OUTSIDE_X" "$NW_OUTSIDE_Y"; }

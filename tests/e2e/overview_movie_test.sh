@@ -18,10 +18,8 @@ maps_lack() { ! maps_have "$1"; }
 overview_window() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
 overview_open() { [ -n "$(overview_window)" ]; }
 overview_closed() { ! overview_open; }
-# Return sits at the top, right of the centre: Left (W - 1600) / 2 twips.
 click_return() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + WIDTH / 2 + 23)) $((Y + 12)) click 1
+    nw_click_in "$1" cmdReturn
     nw_wait_until 10 "the overview to close after Return" overview_closed
 }
 
@@ -45,9 +43,9 @@ fi
 engine_processes() { pgrep -P "$NW_PID" -f QtWebEngineProcess || true; }
 engine_started() { [ -n "$(engine_processes)" ]; }
 gone() { for pid in "$@"; do ! kill -0 "$pid" 2>/dev/null || return 1; done; }
-# The engine warms up only on a machine with 2 GB of memory to spare.
+# The engine warms up only on a machine with memory to spare.
 rows=("Escape|libnorthwise-player")
-if awk '/^MemAvailable:/ { exit !($2 >= 2 * 1024 * 1024) }' /proc/meminfo; then
+if awk -v needed="$NW_WARM_UP_MEMORY_KB" '/^MemAvailable:/ { exit !($2 >= needed) }' /proc/meminfo; then
     warms_up=1
     rows+=("Escape|engine" "imgBtnQuit|engine")
 fi

@@ -59,9 +59,10 @@ pdftoppm -r 72 -png -singlefile "$pdf" "$NW_TMP/page"
 # The window is the only thing on the page: cut away the white around it.
 convert "$NW_TMP/page.png" -fuzz 4% -trim +repage "$NW_TMP/printed.png"
 read -r width height < <(identify -format '%w %h\n' "$NW_TMP/printed.png")
-# 792 x 551, the window's shape, within a pixel or two of rounding.
-[ "$width" -ge 100 ] && [ $((width * 551 * 100 / (height * 792))) -ge 97 ] && [ $((width * 551 * 100 / (height * 792))) -le 103 ] ||
-    nw_fail "the printed window is ${width}x${height} pixels, not the 792x551 window scaled ($pdf)"
+# The window's shape, within a pixel or two of rounding.
+shape=$((width * NW_MENU_HEIGHT * 100 / (height * NW_MENU_WIDTH)))
+[ "$width" -ge 100 ] && [ "$shape" -ge 97 ] && [ "$shape" -le 103 ] ||
+    nw_fail "the printed window is ${width}x${height} pixels, not the ${NW_MENU_WIDTH}x${NW_MENU_HEIGHT} window scaled ($pdf)"
 difference=$(coarse_difference "$NW_TMP/printed.png" "$NW_TMP/before.png")
 echo "printed window: ${width}x${height} pixels at 72 dpi, coarse difference from the window $difference"
 # A faithful print measures under 0.01; another page of the menu, sharing

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "menu/main_menu.h"
+#include "menu/page_routes.h"
 #include "tests/support/fake_host.h"
 
 namespace northwise::testing {
@@ -32,6 +34,17 @@ inline const NameSet kProductionCreditsPage{"ImgPCheading",    "ImgPCtop",      
                                             "Imgquilltext",    "ImgHarborheading", "Imgharbortext"};
 inline const NameSet kProcessFlowchartPage{"ImgPFHeading", "ImgFLOWCHARTBIG", "ImgBtnPrint"};
 
+inline const NameSet& contentsOf(Page page) {
+    switch (page) {
+        case Page::Presentations: return kPresentationsPage;
+        case Page::ResourceKit: return kResourceKitPage;
+        case Page::Contact: return kContactPage;
+        case Page::ProductionCredits: return kProductionCreditsPage;
+        case Page::ProcessFlowchart: return kProcessFlowchartPage;
+    }
+    throw std::invalid_argument("no such page");
+}
+
 inline NameSet withButtons(NameSet page) {
     page.insert(kButtons.begin(), kButtons.end());
     return page;
@@ -53,6 +66,17 @@ struct LoadedMenu {
     void pressAndRelease(const std::string& button, MouseButton mouse = MouseButton::Left) {
         host.press(frmMain, button, mouse);
         host.release(frmMain, button, mouse);
+    }
+
+    // As a user would: a press and release on a button, else a click.
+    void follow(const PageTrigger& trigger) {
+        if (trigger.isImageButton)
+            pressAndRelease(std::string(trigger.element));
+        else
+            host.click(frmMain, std::string(trigger.element));
+    }
+    void reach(Page page) {
+        for (const PageTrigger& trigger : routeFromStart(page)) follow(trigger);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "host/qt/movie_player.h"
 #include "host/qt/player/byte_paths.h"
 #include "host/qt/player/web_movie_player.h"
+#include "overview/overview_movie.h"
 
 // Qt's own hook for the context every OpenGL user shares; exported by
 // QtGui, declared only in its private headers.
@@ -43,7 +44,8 @@ QByteArray moduleFolder() {
 // The player's page and runtime beside the module; nothing when either is
 // missing.
 std::optional<northwise::PlayerFiles> playerFiles() {
-    const QByteArray playerFolder = moduleFolder() + "/resources/Overview/player";
+    const QByteArray playerFolder =
+        moduleFolder() + '/' + QByteArray(northwise::kOverviewMovieFolder.data(), qsizetype(northwise::kOverviewMovieFolder.size()));
     northwise::PlayerFiles files{playerFolder + "/player.html", playerFolder + "/ruffle"};
     if (!northwise::isRegularFile(files.page) || !northwise::isRegularFile(files.runtimeFolder + "/ruffle.js"))
         return std::nullopt;
