@@ -17,7 +17,7 @@ namespace {
 // The main window as Form_Load leaves it; sizes do not matter here.
 Screen startScreen() {
     Screen frmMain(mainMenuScreen(), 0.0f, 0.0f);
-    fitToDensityAndHideTwins(frmMain, 15.0f);
+    fitToDensityAndHideTwins(frmMain, kLayoutTwipsPerPixel);
     return frmMain;
 }
 

@@ -18,7 +18,7 @@ DisplayDensity densityFor(double logicalDpiX, double logicalDpiY, double deviceP
 
 DisplayDensity displayDensity(const QScreen* screen) {
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return {15.0f, 15.0f, 1.0, 1};
+    if (!screen) return {kLayoutTwipsPerPixel, kLayoutTwipsPerPixel, 1.0, 1};
     return densityFor(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY(), screen->devicePixelRatio());
 }
 

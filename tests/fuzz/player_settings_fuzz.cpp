@@ -8,11 +8,10 @@
 #include "host/player_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A well-formed block of other value types than the stored one is shorter
+    // or longer than it and still decodes: success says nothing of the size.
     const northwise::PlayerSettingsResult result = northwise::decodePlayerSettings(std::span(data, size));
-    if (const auto* failure = std::get_if<northwise::PlayerSettingsFailure>(&result)) {
+    if (const auto* failure = std::get_if<northwise::PlayerSettingsFailure>(&result))
         if (failure->offset > size || northwise::describe(failure->error).empty()) __builtin_trap();
-    } else if (size != northwise::kPlayerSettingsBlockSize) {
-        __builtin_trap();
-    }
     return 0;
 }
