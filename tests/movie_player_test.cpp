@@ -435,12 +435,19 @@ TEST(MoviePlayer, ACrashedRendererIsSaidAndTheNextOpeningPlays) {
     EXPECT_TRUE(showOverview(host, overviewMovieIn(kBuildFolder), expectPlaysTheOverview)) << "the next opening";
 }
 
+// The test before may still be ending its renderer, which a slow machine
+// keeps alive long enough to be taken for the warm one.
+bool noRendererLeft() {
+    return waitUntil([] { return rendererProcesses().isEmpty(); }, 10);
+}
+
 // A player warmed up on idle: its renderer runs before any opening.
 bool warmRendererRuns() {
     return waitUntil([] { return rendererProcesses().size() == 1; }, kFirstFrameSeconds);
 }
 
 TEST(MoviePlayer, APlayerWarmedUpOnIdleIsTakenOverByTheOpeningAndPlays) {
+    ASSERT_TRUE(noRendererLeft()) << "a renderer of an earlier test still runs";
     HostBesideTheProgram host(kBuildFolder, HostBesideTheProgram::WarmUp::Yes);
     ASSERT_TRUE(warmRendererRuns()) << "no renderer started while the menu was idle";
     const qint64 warmRenderer = rendererProcesses().value(0);
@@ -466,6 +473,7 @@ TEST(MoviePlayer, OpenedColdTheStageSaysItIsLoadingThenPlays) {
 }
 
 TEST(MoviePlayer, AWarmRendererThatDiesBeforeTheOpeningGivesWayToAFreshPlayer) {
+    ASSERT_TRUE(noRendererLeft()) << "a renderer of an earlier test still runs";
     HostBesideTheProgram host(kBuildFolder, HostBesideTheProgram::WarmUp::Yes);
     ASSERT_TRUE(warmRendererRuns()) << "no renderer started while the menu was idle";
     const QList<qint64> warm = rendererProcesses();
