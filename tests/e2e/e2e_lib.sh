@@ -2,9 +2,10 @@
 # server, finds its window, presses elements by the rectangles the program
 # lays out, records what it hands to xdg-open and polls for every effect
 # with a generous deadline.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/failures.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
 
-[ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || { echo "FAIL: NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh" >&2; exit 1; }
+[ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 
 NW_TMP=$(mktemp -d /tmp/northwise-e2e.XXXXXX)
@@ -12,6 +13,7 @@ NW_PID=
 NW_WINDOW=
 NW_CALLS="$NW_TMP/calls"
 NW_RECORDER_BIN="$NW_TMP/recorder-bin"
+NW_CHECK_ERR="$NW_TMP/check.err"
 
 nw_cleanup() {
     if [ -n "$NW_PID" ] && kill -0 "$NW_PID" 2>/dev/null; then kill "$NW_PID" 2>/dev/null || true; wait "$NW_PID" 2>/dev/null || true; fi
@@ -21,49 +23,23 @@ nw_cleanup() {
     xdotool keyup Escape 2>/dev/null || true
     rm -rf "$NW_TMP"
 }
-trap nw_cleanup EXIT
+nw_at_exit nw_cleanup
 
-nw_fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$NW_TMP/program.log" ]; then echo "--- program output:" >&2; cat "$NW_TMP/program.log" >&2; fi
-    exit 1
+nw_fail_details() {
+    if [ -s "$NW_TMP/program.log" ]; then echo "--- program output:"; cat "$NW_TMP/program.log"; fi
 }
 
 # Pixel rectangles (x y width height) of every element in the window's
 # client area at 96 ppi, as the program itself lays them out.
-[ -x "${NORTHWISE_SNAPSHOT:-}" ] || { echo "FAIL: NORTHWISE_SNAPSHOT does not name the built northwise-snapshot; run the tests through ./test.sh" >&2; exit 1; }
+[ -x "${NORTHWISE_SNAPSHOT:-}" ] || nw_fail "NORTHWISE_SNAPSHOT does not name the built northwise-snapshot; run the tests through ./test.sh"
 declare -A NW_RECT=()
-while read -r name x y w h; do NW_RECT[$name]="$x $y $w $h"; done < <(QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --rectangles 2>/dev/null)
-[ "${#NW_RECT[@]}" -gt 60 ] || { echo "FAIL: $NORTHWISE_SNAPSHOT --rectangles printed ${#NW_RECT[@]} rectangles" >&2; exit 1; }
+QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --rectangles >"$NW_TMP/rectangles" 2>"$NW_TMP/rectangles.err" ||
+    nw_fail "$NORTHWISE_SNAPSHOT --rectangles failed: $(cat "$NW_TMP/rectangles.err")"
+while read -r name x y w h; do NW_RECT[$name]="$x $y $w $h"; done <"$NW_TMP/rectangles"
+[ "${#NW_RECT[@]}" -gt 60 ] || nw_fail "$NORTHWISE_SNAPSHOT --rectangles printed ${#NW_RECT[@]} rectangles: $(cat "$NW_TMP/rectangles" "$NW_TMP/rectangles.err")"
 # Well outside the 792 x 551 window on the 1280 x 1024 screen.
 NW_OUTSIDE_X=1200
 NW_OUTSIDE_Y=950
-
-# nw_wait_until SECONDS DESCRIPTION COMMAND... : polls until COMMAND succeeds.
-nw_wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 10))
-    while ! "$@" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || nw_fail "timed out after ${seconds}s waiting for $what"
-        sleep 0.1
-    done
-}
-
-# nw_holds SECONDS DESCRIPTION COMMAND... : COMMAND keeps succeeding for that
-# long; for checks that something does not happen.
-nw_holds() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries
-    tries=$(awk -v s="$seconds" 'BEGIN { print int(s * 10) }')
-    while [ "$tries" -gt 0 ]; do
-        "$@" 2>/dev/null || nw_fail "$what"
-        tries=$((tries - 1))
-        sleep 0.1
-    done
-}
 
 # Alive and not a zombie waiting to be reaped.
 nw_running() {
@@ -149,9 +125,10 @@ nw_key() {
 # nw_expect_exit STATUS WHAT : waits (20s, to catch a hang) for the program
 # to end and checks its exit status.
 nw_expect_exit() {
-    local expected=$1 what=$2 status=0 tries=200
-    while nw_running && [ "$tries" -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
-    nw_running && nw_fail "$what: the program is still running after 20s"
+    local expected=$1 what=$2 status=0 deadline
+    deadline=$(nw_deadline 20)
+    while nw_running && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
+    ! nw_running || nw_fail "$what: the program is still running after 20s"
     wait "$NW_PID" || status=$?
     NW_PID=
     [ "$status" = "$expected" ] || nw_fail "$what: program ended with status $status, expected $expected"

@@ -93,7 +93,7 @@ movie_started() {
     local share white
     share=$(ground_share first)
     white=$(convert "$NW_TMP/first.png" -fill black +opaque white -format '%[fx:mean]' info:)
-    [ "$(awk -v w="$white" 'BEGIN { print (w > 0.5) }')" = 0 ] || nw_fail "the stage showed plain white before the movie" 2>&1
+    [ "$(awk -v w="$white" 'BEGIN { print (w > 0.5) }')" = 0 ] || nw_fail "the stage showed plain white before the movie"
     [ "$(awk -v s="$share" 'BEGIN { print (s > 0.2) }')" = 1 ]
 }
 # A loaded machine needs a minute and more to compile the player's runtime.
