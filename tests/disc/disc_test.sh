@@ -50,14 +50,13 @@ chmod a+rx "$NW_TMP"
 chmod -R a+rwx "$NW_CALLS" "$NW_RECORDER_BIN"
 # The menu runs in a process namespace of its own, so its window is told
 # from any other by being new.
-windows_before=$(xdotool search --all --name '^Northwise$' 2>/dev/null || true)
+nw_remember_windows
 nw_in_debian_system "$system" "$NW_SYSTEM_USER" --bind "$NW_TMP" "$NW_TMP" \
     --ro-bind "$medium" "$mount_point" --bind "$home" "/home/$NW_SYSTEM_USER" --chdir "$mount_point" \
     -- PATH="$NW_RECORDER_BIN:/usr/bin:/bin" ./autorun >"$NW_TMP/program.log" 2>&1 &
 NW_PID=$!
 
-new_windows() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | grep -vxF "${windows_before:-none}"; }
-menu_window() { new_windows | head -n 1; }
+menu_window() { nw_new_windows | sed -n 1p; }
 menu_shown() { [ -n "$(menu_window)" ]; }
 nw_wait_until 60 "the menu's window from the disc" menu_shown
 NW_WINDOW=$(menu_window)
@@ -82,7 +81,7 @@ nw_click imgBtnPresentaions; expect_page Presentations
 
 # The movie plays: its stage is drawn and moves.
 nw_click Imagelbloverview
-overview_window() { new_windows | grep -vx "$NW_WINDOW" | head -n 1; }
+overview_window() { nw_new_windows | grep -vx "$NW_WINDOW" | sed -n 1p; }
 overview_open() { [ -n "$(overview_window)" ]; }
 nw_wait_until 30 "the overview window" overview_open
 overview=$(overview_window)

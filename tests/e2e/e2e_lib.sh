@@ -4,6 +4,7 @@
 # with a generous deadline.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/failures.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_windows.sh"
 
 [ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
@@ -53,10 +54,7 @@ nw_running() {
 nw_start() {
     (cd "$NW_TMP" && exec env "$@" >"$NW_TMP/program.log" 2>&1) &
     NW_PID=$!
-    local found
-    found=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] || nw_fail "the window titled Northwise did not appear within 20s"
-    NW_WINDOW=$found
+    nw_wait_until 20 "the window titled Northwise" nw_main_window_shown
     local geometry
     geometry=$(xdotool getwindowgeometry --shell "$NW_WINDOW")
     NW_WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
@@ -66,6 +64,8 @@ nw_start() {
     [ "$NW_WIN_W" = 792 ] && [ "$NW_WIN_H" = 551 ] || nw_fail "window is ${NW_WIN_W}x${NW_WIN_H}, expected 792x551 at 96 ppi"
     nw_wait_until 20 "the window's first picture" nw_painted
 }
+
+nw_main_window_shown() { NW_WINDOW=$(nw_windows --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' | sed -n 1p); }
 
 # The window shows pictures, not the blank of a window not yet painted.
 nw_painted() {
@@ -177,4 +177,4 @@ nw_grab() { import -window "$NW_WINDOW" "$1"; }
 # Number of differing pixels between two grabs.
 nw_pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
-nw_visible_windows() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '' 2>/dev/null | wc -l; }
+nw_visible_windows() { { nw_windows --all --onlyvisible --pid "$NW_PID" --name '' || true; } | wc -l; }

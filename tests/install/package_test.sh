@@ -8,6 +8,7 @@
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: the package test needs root to make and enter a Debian system"; exit 77; }
 source "$(dirname "$0")/../support/debian_system.sh"
 source "$(dirname "$0")/../support/polling.sh"
+source "$(dirname "$0")/../support/x_windows.sh"
 [ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 build=$(realpath "$1")
 systems="$build/debian-systems"
@@ -52,13 +53,11 @@ in_root dpkg -L northwise >"$work/files"
 echo "installed $(wc -l <"$work/files") paths"
 
 echo "== run as a user"
-# The program runs in a process namespace of its own, so its window is told
-# from any other by being new.
-windows_before=$(xdotool search --all --name '^Northwise$' 2>/dev/null || true)
+nw_remember_windows
 nw_in_debian_system "$root" "$NW_SYSTEM_USER" -- northwise >"$work/program.log" 2>&1 &
 program_pid=$!
 window=
-find_window() { window=$(xdotool search --all --onlyvisible --name '^Northwise$' | grep -vxF "${windows_before:-none}" | head -n 1); [ -n "$window" ]; }
+find_window() { window=$(nw_new_windows | sed -n 1p); [ -n "$window" ]; }
 nw_wait_until 60 "the menu's window from the installed package" find_window
 # On X11 docks match the window to the entry by its class.
 entry="$root/usr/share/applications/example.northwise.menu.desktop"
