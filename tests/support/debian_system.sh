@@ -28,7 +28,7 @@ nw_debian_system() {
     local dir=$1 suite=$2
     shift 2
     local recipe="$suite $*"
-    [ "$(cat "$dir/.northwise-system" 2>/dev/null)" = "$recipe" ] && return 0
+    [ "$(cat "$dir/.test-system-recipe" 2>/dev/null)" = "$recipe" ] && return 0
     local archive security
     read -r archive security <<<"$(nw_debian_archives)"
     echo "making a minimal Debian $suite with ${*:-no more packages} in $dir (minutes; log in $dir.log)"
@@ -42,7 +42,7 @@ nw_debian_system() {
     [ $# -eq 0 ] || install+=" && apt-get install -y -qq --no-install-recommends $* && apt-get clean"
     nw_in_debian_system "$dir" root -- sh -c "$install && useradd --create-home --uid $NW_SYSTEM_UID $NW_SYSTEM_USER" \
         >>"$dir.log" 2>&1 || nw_fail "installing ${*:-nothing} into the $suite system failed: $(tail -5 "$dir.log")"
-    echo "$recipe" >"$dir/.northwise-system"
+    echo "$recipe" >"$dir/.test-system-recipe"
 }
 
 # The command sees the system as its root, fresh /tmp, /dev/shm and /proc,
