@@ -2,8 +2,11 @@
 # Builds everything and runs every test. Starts the X server and the print
 # server the tests need and stops each by its PID when done, whatever the
 # tests did.
+# Root, because cups-pdf reads its settings only from /etc/cups, where the
+# print server's PDF printer gets a file of this run's own.
+[ "$(id -u)" -eq 0 ] || { echo "test.sh: needs root (it writes its PDF printer's settings under /etc/cups): sudo ./test.sh" >&2; exit 1; }
 source "$(dirname "$0")/tools/setup.sh"
-northwise_install "${NORTHWISE_PACKAGES[@]}" "${NORTHWISE_TEST_PACKAGES[@]}"
+northwise_install "${NORTHWISE_PACKAGES[@]}" "${NORTHWISE_DISC_PACKAGES[@]}" "${NORTHWISE_TEST_PACKAGES[@]}"
 northwise_install_npm
 northwise_build -DBUILD_TESTING=ON -DNORTHWISE_BUILD_BENCHMARKS=ON -DNORTHWISE_BUILD_TOOLS=ON
 

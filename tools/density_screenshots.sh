@@ -10,18 +10,21 @@ out=$2
 mkdir -p "$out"
 display=":${DISPLAY_NUMBER:-130}"
 
+# What this script started, stopped by its PIDs however it ends.
+pids=()
+trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 Xvfb "$display" -screen 0 1900x1400x24 -nolisten tcp &
-xvfb=$!
-trap 'kill $openbox $xvfb 2>/dev/null || true' EXIT
+pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox &
-openbox=$!
+pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 
 for ratio in 1 1.5 2; do
   QT_SCALE_FACTOR=$ratio QT_QPA_PLATFORM=xcb "$build/northwise" &
   menu=$!
+  pids+=("$menu")
   window=
   for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name '^Northwise$' 2>/dev/null | head -1) && [ -n "$window" ] && break

@@ -2,15 +2,18 @@
 # is missing, then configures and builds (Release) into build/.
 set -euo pipefail
 
+# What the menu needs to build and run.
 NORTHWISE_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev libjpeg-dev
   qt6-wayland
-  libgtest-dev libgmock-dev
   fonts-dejavu-core
-  patchelf xorriso
 )
+# What the disc target needs beyond the menu (tools/disc/make_disc.sh).
+NORTHWISE_DISC_PACKAGES=(patchelf xorriso)
+# What the tests need beyond the menu and the disc.
 NORTHWISE_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick
   cups cups-client printer-driver-cups-pdf poppler-utils xdg-utils
   valgrind weston
@@ -19,11 +22,16 @@ NORTHWISE_TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi
 )
 
-northwise_install() {
-  local missing=()
+# northwise_missing PACKAGE... : prints those of the packages not installed.
+northwise_missing() {
   for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
   done
+}
+
+northwise_install() {
+  local missing
+  mapfile -t missing < <(northwise_missing "$@")
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=()

@@ -9,12 +9,14 @@
 # It needs root to make the system and enter it; elsewhere it is skipped.
 [ "$(id -u)" = 0 ] || { echo "SKIP: the disc test runs as root only"; exit 77; }
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
+source "$(dirname "$0")/../support/debian_system.sh"
 build=$(cd "$1" && pwd)
 
-cmake --build "$build" --target disc >"$NW_TMP/disc.log" 2>&1 || { cat "$NW_TMP/disc.log" >&2; nw_fail "making the disc failed"; }
+cmake --build "$build" --target disc >"$NW_TMP/disc.log" 2>&1 || nw_fail "making the disc failed: $(cat "$NW_TMP/disc.log")"
 suite=${2:-bookworm}
-system="$build/disc-systems/$suite"
-bash "$(dirname "$0")/basic_desktop_system.sh" "$system" "$suite" || nw_fail "no basic desktop system of $suite to test in"
+system="$build/debian-systems/$suite-basic-desktop"
+read -rd '' -a basic_desktop <"$(dirname "$0")/../../tools/disc/basic_desktop_packages.txt" || true
+nw_debian_system "$system" "$suite" "${basic_desktop[@]}"
 
 medium="$NW_TMP/medium"
 xorriso -osirrox on -indev "$build/disc/northwise.iso" -extract / "$medium" >"$NW_TMP/extract.log" 2>&1 ||
@@ -36,11 +38,11 @@ PATH="$NW_TMP/old-system:$PATH" "$medium/autorun" >"$NW_TMP/old.out" 2>&1 || sta
 
 # Where a desktop would mount it, under a name with a space, a quote and a
 # non-ASCII letter.
-mount_point="/media/customer/NORTHWISE “disc” 'é'"
+mount_point="/media/$NW_SYSTEM_USER/NORTHWISE “disc” 'é'"
 mkdir -p "$system$mount_point"
 home="$NW_TMP/home"
 mkdir -p "$home"
-chown 1000:1000 "$home"
+chown "$NW_SYSTEM_UID:$NW_SYSTEM_UID" "$home"
 nw_make_recorder
 # The customer reaches the recorder and its calls folder, not the medium,
 # which stays read-only.
@@ -48,19 +50,13 @@ chmod a+rx "$NW_TMP"
 chmod -R a+rwx "$NW_CALLS" "$NW_RECORDER_BIN"
 # The menu runs in a process namespace of its own, so its window is told
 # from any other by being new.
-windows_before=$(xdotool search --all --name '^Northwise$' 2>/dev/null || true)
-bwrap --die-with-parent --unshare-pid --bind "$system" / --proc /proc --dev /dev \
-    --perms 1777 --tmpfs /dev/shm --perms 1777 --tmpfs /tmp \
-    --bind /tmp/.X11-unix /tmp/.X11-unix --bind "$NW_TMP" "$NW_TMP" \
-    --ro-bind "$medium" "$mount_point" --bind "$home" /home/customer \
-    --chdir "$mount_point" \
-    setpriv --reuid=1000 --regid=1000 --init-groups \
-    env -i HOME=/home/customer DISPLAY="$DISPLAY" PATH="$NW_RECORDER_BIN:/usr/bin:/bin" \
-    sh -c 'mkdir -m 700 /tmp/runtime && XDG_RUNTIME_DIR=/tmp/runtime exec ./autorun' >"$NW_TMP/program.log" 2>&1 &
+nw_remember_windows
+nw_in_debian_system "$system" "$NW_SYSTEM_USER" --bind "$NW_TMP" "$NW_TMP" \
+    --ro-bind "$medium" "$mount_point" --bind "$home" "/home/$NW_SYSTEM_USER" --chdir "$mount_point" \
+    -- PATH="$NW_RECORDER_BIN:/usr/bin:/bin" ./autorun >"$NW_TMP/program.log" 2>&1 &
 NW_PID=$!
 
-new_windows() { xdotool search --all --onlyvisible --name '^Northwise$' 2>/dev/null | grep -vxF "${windows_before:-none}"; }
-menu_window() { new_windows | head -n 1; }
+menu_window() { nw_new_windows | sed -n 1p; }
 menu_shown() { [ -n "$(menu_window)" ]; }
 nw_wait_until 60 "the menu's window from the disc" menu_shown
 NW_WINDOW=$(menu_window)
@@ -87,7 +83,7 @@ done
 
 # The movie plays: its stage is drawn and moves.
 nw_click Imagelbloverview
-overview_window() { new_windows | grep -vx "$NW_WINDOW" | head -n 1; }
+overview_window() { nw_new_windows | grep -vx "$NW_WINDOW" | sed -n 1p; }
 overview_open() { [ -n "$(overview_window)" ]; }
 nw_wait_until 30 "the overview window" overview_open
 overview=$(overview_window)

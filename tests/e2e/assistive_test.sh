@@ -14,7 +14,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$NW_TMP/bus.log" 2>&1 &
 bus=$!
-trap 'kill "$bus" 2>/dev/null || true; nw_cleanup' EXIT
+nw_at_exit 'kill "$bus" 2>/dev/null || true'
 bus_ready() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null; }
 nw_wait_until 10 "the AT-SPI bus" bus_ready
 

@@ -2,9 +2,11 @@
 # server, finds its window, presses elements by the rectangles the program
 # lays out, records what it hands to xdg-open and polls for every effect
 # with a generous deadline.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/failures.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_windows.sh"
 
-[ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || { echo "FAIL: NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh" >&2; exit 1; }
+[ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 
 NW_TMP=$(mktemp -d /tmp/northwise-e2e.XXXXXX)
@@ -12,6 +14,7 @@ NW_PID=
 NW_WINDOW=
 NW_CALLS="$NW_TMP/calls"
 NW_RECORDER_BIN="$NW_TMP/recorder-bin"
+NW_CHECK_ERR="$NW_TMP/check.err"
 
 nw_cleanup() {
     if [ -n "$NW_PID" ] && kill -0 "$NW_PID" 2>/dev/null; then kill "$NW_PID" 2>/dev/null || true; wait "$NW_PID" 2>/dev/null || true; fi
@@ -21,12 +24,10 @@ nw_cleanup() {
     xdotool keyup Escape 2>/dev/null || true
     rm -rf "$NW_TMP"
 }
-trap nw_cleanup EXIT
+nw_at_exit nw_cleanup
 
-nw_fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$NW_TMP/program.log" ]; then echo "--- program output:" >&2; cat "$NW_TMP/program.log" >&2; fi
-    exit 1
+nw_fail_details() {
+    if [ -s "$NW_TMP/program.log" ]; then echo "--- program output:"; cat "$NW_TMP/program.log"; fi
 }
 
 # What the program itself says the scripts may expect (northwise-snapshot
@@ -34,11 +35,11 @@ nw_fail() {
 # (x y width height) at 96 ppi, the clicks that reach each page from the
 # start, the tour through every page, and the memory the player's warm-up
 # needs.
-[ -x "${NORTHWISE_SNAPSHOT:-}" ] || { echo "FAIL: NORTHWISE_SNAPSHOT does not name the built northwise-snapshot; run the tests through ./test.sh" >&2; exit 1; }
+[ -x "${NORTHWISE_SNAPSHOT:-}" ] || nw_fail "NORTHWISE_SNAPSHOT does not name the built northwise-snapshot; run the tests through ./test.sh"
 declare -A NW_RECT=() NW_CLIENT_SIZE=() NW_ROUTE=()
 NW_PAGES=() NW_TOUR_ELEMENTS=() NW_TOUR_PAGES=() NW_WARM_UP_MEMORY_KB=
 nw_facts=$(QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" --facts 2>"$NW_TMP/facts.err") ||
-    { echo "FAIL: $NORTHWISE_SNAPSHOT --facts failed: $(cat "$NW_TMP/facts.err")" >&2; exit 1; }
+    nw_fail "$NORTHWISE_SNAPSHOT --facts failed: $(cat "$NW_TMP/facts.err")"
 while read -r kind first rest; do
     case $kind in
         window) NW_CLIENT_SIZE[$first]=$rest ;;
@@ -49,37 +50,11 @@ while read -r kind first rest; do
     esac
 done <<<"$nw_facts"
 [ "${#NW_RECT[@]}" -gt 60 ] && [ -n "${NW_CLIENT_SIZE[frmMain]:-}" ] && [ "${#NW_TOUR_PAGES[@]}" -gt 1 ] && [ -n "$NW_WARM_UP_MEMORY_KB" ] ||
-    { echo "FAIL: $NORTHWISE_SNAPSHOT --facts printed too little:" >&2; echo "$nw_facts" >&2; exit 1; }
+    nw_fail "$NORTHWISE_SNAPSHOT --facts printed too little: $nw_facts"
 read -r NW_MENU_WIDTH NW_MENU_HEIGHT <<<"${NW_CLIENT_SIZE[frmMain]}"
 # Well outside the menu's window on the 1280 x 1024 screen.
 NW_OUTSIDE_X=1200
 NW_OUTSIDE_Y=950
-
-# nw_wait_until SECONDS DESCRIPTION COMMAND... : polls until COMMAND succeeds.
-nw_wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 10))
-    while ! "$@" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || nw_fail "timed out after ${seconds}s waiting for $what"
-        sleep 0.1
-    done
-}
-
-# nw_holds SECONDS DESCRIPTION COMMAND... : COMMAND keeps succeeding for that
-# long; for checks that something does not happen.
-nw_holds() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries
-    tries=$(awk -v s="$seconds" 'BEGIN { print int(s * 10) }')
-    while [ "$tries" -gt 0 ]; do
-        "$@" 2>/dev/null || nw_fail "$what"
-        tries=$((tries - 1))
-        sleep 0.1
-    done
-}
 
 # Alive and not a zombie waiting to be reaped.
 nw_running() {
@@ -93,10 +68,7 @@ nw_running() {
 nw_start() {
     (cd "$NW_TMP" && exec env "$@" >"$NW_TMP/program.log" 2>&1) &
     NW_PID=$!
-    local found
-    found=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | head -n 1) || true
-    [ -n "$found" ] || nw_fail "the window titled Northwise did not appear within 20s"
-    NW_WINDOW=$found
+    nw_wait_until 20 "the window titled Northwise" nw_main_window_shown
     local geometry
     geometry=$(xdotool getwindowgeometry --shell "$NW_WINDOW")
     NW_WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
@@ -107,6 +79,8 @@ nw_start() {
         nw_fail "window is ${NW_WIN_W}x${NW_WIN_H}, expected ${NW_MENU_WIDTH}x${NW_MENU_HEIGHT} at 96 ppi"
     nw_wait_until 20 "the window's first picture" nw_painted
 }
+
+nw_main_window_shown() { NW_WINDOW=$(nw_windows --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' | sed -n 1p); }
 
 # The window shows pictures, not the blank of a window not yet painted.
 nw_painted() {
@@ -176,9 +150,10 @@ nw_key() {
 # nw_expect_exit STATUS WHAT : waits (20s, to catch a hang) for the program
 # to end and checks its exit status.
 nw_expect_exit() {
-    local expected=$1 what=$2 status=0 tries=200
-    while nw_running && [ "$tries" -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
-    nw_running && nw_fail "$what: the program is still running after 20s"
+    local expected=$1 what=$2 status=0 deadline
+    deadline=$(nw_deadline 20)
+    while nw_running && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
+    ! nw_running || nw_fail "$what: the program is still running after 20s"
     wait "$NW_PID" || status=$?
     NW_PID=
     [ "$status" = "$expected" ] || nw_fail "$what: program ended with status $status, expected $expected"
@@ -227,4 +202,4 @@ nw_grab() { import -window "$NW_WINDOW" "$1"; }
 # Number of differing pixels between two grabs.
 nw_pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
-nw_visible_windows() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '' 2>/dev/null | wc -l; }
+nw_visible_windows() { { nw_windows --all --onlyvisible --pid "$NW_PID" --name '' || true; } | wc -l; }

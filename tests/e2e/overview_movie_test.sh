@@ -15,7 +15,7 @@ if ldd "$program" | grep -qi webengine; then nw_fail "the program links the web 
 maps_have() { grep -q "$1" "/proc/$NW_PID/maps"; }
 maps_lack() { ! maps_have "$1"; }
 
-overview_window() { xdotool search --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' 2>/dev/null | grep -vx "$NW_WINDOW" | head -n 1; }
+overview_window() { nw_windows --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' | grep -vx "$NW_WINDOW" | sed -n 1p; }
 overview_open() { [ -n "$(overview_window)" ]; }
 overview_closed() { ! overview_open; }
 click_return() {
@@ -31,10 +31,11 @@ if [ "$(id -u)" -eq 0 ]; then
     nw_holds 1 "the program ended on opening the overview as root without the sandbox opt-out" nw_running
     maps_have libQt6WebEngineCore && nw_fail "the web engine was loaded as root with its sandbox on"
     # The notice's light letters on the black stage.
-    import -window "$(overview_window)" "$NW_TMP/notice.png"
+    notice=$(overview_window)
+    import -window "$notice" "$NW_TMP/notice.png"
     lit=$(convert "$NW_TMP/notice.png" -threshold 60% -format '%[fx:mean]' info:)
     [ "$(awk -v s="$lit" 'BEGIN{print (s > 0.001)}')" = 1 ] || nw_fail "no notice on the stage ($lit lit)"
-    click_return "$(overview_window)"
+    click_return "$notice"
     nw_expect_running "after Return from the notice"
     nw_key Escape
     nw_expect_exit 0 "Escape after the notice"
@@ -91,7 +92,7 @@ movie_started() {
     local share white
     share=$(ground_share first)
     white=$(convert "$NW_TMP/first.png" -fill black +opaque white -format '%[fx:mean]' info:)
-    [ "$(awk -v w="$white" 'BEGIN { print (w > 0.5) }')" = 0 ] || nw_fail "the stage showed plain white before the movie" 2>&1
+    [ "$(awk -v w="$white" 'BEGIN { print (w > 0.5) }')" = 0 ] || nw_fail "the stage showed plain white before the movie"
     [ "$(awk -v s="$share" 'BEGIN { print (s > 0.2) }')" = 1 ]
 }
 # A loaded machine needs a minute and more to compile the player's runtime.

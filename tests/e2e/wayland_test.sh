@@ -3,32 +3,22 @@
 # window (Qt's Wayland plugin is there), and the host test drives the menu
 # on the same compositor.
 # Usage: wayland_test.sh PATH/TO/northwise PATH/TO/wayland_host_test
-set -euo pipefail
+source "$(dirname "$0")/../support/polling.sh"
 program=$1
 host_test=$2
 
 runtime=$(mktemp -d /tmp/northwise-wayland.XXXXXX)
 chmod 700 "$runtime"
+NW_CHECK_ERR="$runtime/check.err"
 weston_pid=
 program_pid=
 cleanup() {
     for pid in $program_pid $weston_pid; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
     rm -rf "$runtime"
 }
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$runtime"/*.log; do echo "--- $log:" >&2; tail -n 30 "$log" >&2; done
-    exit 1
-}
-wait_until() {
-    local tries=$(($1 * 10)) what=$2
-    shift 2
-    while ! "$@" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
+nw_at_exit cleanup
+nw_fail_details() {
+    for log in "$runtime"/*.log; do echo "--- $log:"; tail -n 30 "$log"; done
 }
 
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=northwise-test XDG_SESSION_TYPE=wayland
@@ -37,14 +27,14 @@ unset DISPLAY
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
     --no-config --idle-time=0 >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-wait_until 20 "Weston's socket" test -S "$runtime/$WAYLAND_DISPLAY"
+nw_wait_until 20 "Weston's socket" test -S "$runtime/$WAYLAND_DISPLAY"
 
 # The window is up once the program has titled it and drawn into a buffer.
 WAYLAND_DEBUG=client "$program" >"$runtime/program.log" 2>&1 &
 program_pid=$!
 window_drawn() { grep -q 'set_title("Northwise")' "$runtime/program.log" && grep -q 'attach(wl_buffer' "$runtime/program.log"; }
-wait_until 30 "the program's window on Wayland" window_drawn
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended on Wayland"
+nw_wait_until 30 "the program's window on Wayland" window_drawn
+kill -0 "$program_pid" 2>/dev/null || nw_fail "the program ended on Wayland"
 
-QT_QPA_PLATFORM=wayland "$host_test" || fail "the menu on Wayland"
+QT_QPA_PLATFORM=wayland "$host_test" || nw_fail "the menu on Wayland"
 echo "PASS"

@@ -3,112 +3,76 @@
 # tests' X server until its window shows, ended with Escape, then purged
 # without a file left behind.
 # Usage: package_test.sh BUILD_DIR
-# The minimal system and the downloaded packages stay in BUILD_DIR/package-test
-# for the next run. Needs root (chroot, mounts); skips otherwise.
-set -euo pipefail
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: the package test needs root for chroot and mounts"; exit 77; }
-[ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
+# The minimal system and the downloaded packages stay in
+# BUILD_DIR/debian-systems for the next run. Needs root; skips otherwise.
+[ "$(id -u)" -eq 0 ] || { echo "SKIP: the package test needs root to make and enter a Debian system"; exit 77; }
+source "$(dirname "$0")/../support/debian_system.sh"
+source "$(dirname "$0")/../support/polling.sh"
+source "$(dirname "$0")/../support/x_windows.sh"
+[ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 build=$(realpath "$1")
-cache="$build/package-test"
-# The test runs in a mount namespace of its own, so its mounts (/dev, /proc,
-# the X socket) vanish with it however it ends; the work folder is removed
-# from out here, where those mounts were never seen.
-if [ -z "${NORTHWISE_PACKAGE_TEST_WORK:-}" ]; then
-    mkdir -p "$cache/apt-archives/partial"
-    work=$(mktemp -d "$cache/run.XXXXXX")
-    status=0
-    unshare --mount --propagation private env NORTHWISE_PACKAGE_TEST_WORK="$work" bash "$0" "$@" || status=$?
-    rm -rf "$work"
-    exit "$status"
-fi
-work=$NORTHWISE_PACKAGE_TEST_WORK
-root="$work/root"
+systems="$build/debian-systems"
+archives="$systems/apt-archives"
+mkdir -p "$archives/partial"
+work=$(mktemp -d "$systems/package-test.XXXXXX")
+NW_CHECK_ERR="$work/check.err"
+nw_fail_details() { [ ! -s "$work/program.log" ] || { echo "--- program output:"; cat "$work/program.log"; }; }
 program_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
     xdotool keyup Escape 2>/dev/null || true
+    rm -rf "$work"
 }
-trap cleanup EXIT
+nw_at_exit cleanup
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 
-# wait_until SECONDS WHAT COMMAND... : polls until COMMAND succeeds.
-wait_until() {
-    local tries=$(($1 * 10)) what=$2
-    shift 2
-    until "$@" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
-
 echo "== package"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 || nw_fail "cpack failed: $(cat "$work/cpack.log")"
 deb=$(find "$work/cpack" -maxdepth 1 -name 'northwise_*.deb')
-[ -n "$deb" ] || fail "cpack made no northwise_*.deb"
+[ -n "$deb" ] || nw_fail "cpack made no northwise_*.deb"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Depends
-dpkg-deb --field "$deb" Depends | grep -qw xdg-utils || fail "the package does not depend on xdg-utils"
-dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "the package's dependencies were not computed from its binaries"
+dpkg-deb --field "$deb" Depends | grep -qw xdg-utils || nw_fail "the package does not depend on xdg-utils"
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || nw_fail "the package's dependencies were not computed from its binaries"
 
 echo "== lintian"
-lintian --fail-on error "$deb" || fail "lintian reports errors"
+lintian --fail-on error "$deb" || nw_fail "lintian reports errors"
 
 echo "== a minimal Debian 12"
-# The same Debian archive (and updates) as this machine's apt uses.
-sources=$(apt-get indextargets --format '$(REPO_URI) $(CODENAME)' | sort -u |
-    awk '$2 ~ /^bookworm(-updates|-security)?$/ { print "deb " $1 " " $2 " main" }')
-mirror=$(awk '$3 == "bookworm" { print $2; exit }' <<<"$sources")
-[ -n "$mirror" ] || fail "this machine's apt has no Debian bookworm archive to install from"
-base="$cache/bookworm-minbase"
-if [ ! -d "$base" ]; then
-    rm -rf "$base.partial"
-    debootstrap --variant=minbase bookworm "$base.partial" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
-        fail "debootstrap failed; see $cache/debootstrap.log"
-    mv "$base.partial" "$base"
-fi
-cp -a "$base" "$root"
-echo "$sources" >"$root/etc/apt/sources.list"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount --rbind /dev "$root/dev"
-mount -t proc proc "$root/proc"
-mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives"
-mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-in_root() { chroot "$root" env DEBIAN_FRONTEND=noninteractive "$@"; }
+nw_debian_system "$systems/bookworm-minbase" bookworm
+root="$work/root"
+cp -a "$systems/bookworm-minbase" "$root"
+# Downloaded packages are kept for the next run.
+in_root() { nw_in_debian_system "$root" root --bind "$archives" /var/cache/apt/archives --ro-bind "$work/cpack" /packages -- "$@"; }
 
 echo "== apt-get install ./$(basename "$deb")"
-cp "$deb" "$root/tmp/"
-in_root apt-get update -qq || fail "apt-get update failed in the minimal system"
-in_root apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" >"$work/install.log" 2>&1 ||
-    { tail -30 "$work/install.log"; fail "apt-get could not install the package"; }
+in_root apt-get update -qq || nw_fail "apt-get update failed in the minimal system"
+in_root apt-get install -y -qq --no-install-recommends "/packages/$(basename "$deb")" >"$work/install.log" 2>&1 ||
+    nw_fail "apt-get could not install the package: $(tail -30 "$work/install.log")"
 in_root dpkg -L northwise >"$work/files"
 echo "installed $(wc -l <"$work/files") paths"
 
 echo "== run as a user"
-in_root useradd --create-home nwtest
-chroot --userspec=nwtest:nwtest "$root" env -i HOME=/home/nwtest PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
-    northwise >"$work/program.log" 2>&1 &
+nw_remember_windows
+nw_in_debian_system "$root" "$NW_SYSTEM_USER" -- northwise >"$work/program.log" 2>&1 &
 program_pid=$!
 window=
-find_window() { window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Northwise$' | head -n 1); [ -n "$window" ]; }
-wait_until 60 "the menu's window from the installed package (output: $(cat "$work/program.log"))" find_window
+find_window() { window=$(nw_new_windows | sed -n 1p); [ -n "$window" ]; }
+nw_wait_until 60 "the menu's window from the installed package" find_window
 # On X11 docks match the window to the entry by its class.
 entry="$root/usr/share/applications/example.northwise.menu.desktop"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
-    fail "the window's class ($(xprop -id "$window" WM_CLASS)) is not the entry's StartupWMClass $wm_class"
+    nw_fail "the window's class ($(xprop -id "$window" WM_CLASS)) is not the entry's StartupWMClass $wm_class"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Escape
 status=0
 wait "$program_pid" || status=$?
 program_pid=
-[ "$status" = 0 ] || fail "the installed menu ended with status $status after Escape: $(cat "$work/program.log")"
+[ "$status" = 0 ] || nw_fail "the installed menu ended with status $status after Escape"
 
 echo "== apt-get purge northwise"
-in_root apt-get purge -y -qq northwise >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt-get purge failed"; }
+in_root apt-get purge -y -qq northwise >"$work/purge.log" 2>&1 || nw_fail "apt-get purge failed: $(cat "$work/purge.log")"
 left=()
 while read -r path; do
     # Shared folders such as /usr/bin stay; anything else of the package must go.
@@ -116,6 +80,6 @@ while read -r path; do
 done <"$work/files"
 for folder in /usr/lib/northwise /usr/share/doc/northwise; do [ ! -e "$root$folder" ] || left+=("$folder"); done
 while read -r path; do left+=("${path#"$root"}"); done < <(find "$root" -xdev -iname '*northwise*' \
-    -not -path "$root/tmp/*" -not -path "$root/var/lib/dpkg/*" -not -path "$root/var/cache/apt/*" -not -path "$root/var/log/*")
-[ ${#left[@]} -eq 0 ] || fail "left behind after purge: ${left[*]}"
+    -not -path "$root/var/lib/dpkg/*" -not -path "$root/var/cache/apt/*" -not -path "$root/var/log/*")
+[ ${#left[@]} -eq 0 ] || nw_fail "left behind after purge: ${left[*]}"
 echo "PASS"

@@ -3,43 +3,57 @@
 # everything it needs that a basic desktop does not have, relocatable so it
 # runs from wherever the disc is mounted.
 #
-#   make_disc.sh PROGRAM_DIR OUTPUT_DIR
+#   make_disc.sh BUILD_DIR OUTPUT_DIR
 #
-# PROGRAM_DIR holds the built program, its player module, documents and
-# movie (as the build lays them out); OUTPUT_DIR receives root/ (the disc's
-# tree) and northwise.iso.
+# BUILD_DIR is a built tree; what `cmake --install` puts in the program's
+# private folder is the disc's northwise/. OUTPUT_DIR receives root/ (the
+# disc's tree) and northwise.iso.
 set -euo pipefail
 
-program_dir=$(cd "$1" && pwd)
+build=$(cd "$1" && pwd)
 out=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 stage="$out/root"
 app="$stage/northwise"
+fail() { echo "make_disc: $*" >&2; exit 1; }
+
+source "$here/../setup.sh"
+mapfile -t missing < <(northwise_missing "${NORTHWISE_DISC_PACKAGES[@]}")
+[ ${#missing[@]} -eq 0 ] || fail "needs the Debian packages ${missing[*]} (./test.sh installs them)"
 
 qt_libexec=$(qtpaths6 --query QT_INSTALL_LIBEXECS)
 qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
 qt_data=$(qtpaths6 --query QT_INSTALL_DATA)
 qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
 
-rm -rf "$stage" "$out/northwise.iso"
+rm -rf "$stage" "$out/installed" "$out/northwise.iso"
+mkdir -p "$stage"
+
+# The menu and what it hands to the desktop or the player, as installed; the
+# documents also at the root, where a person sees them.
+cmake --install "$build" --prefix "$out/installed" >"$out/install.log" || fail "cmake --install failed: $(cat "$out/install.log")"
+mv "$out/installed/lib/northwise" "$app"
+rm -rf "$out/installed"
+install -m 644 "$app/License.txt" "$app/Readme.txt" "$stage/"
 mkdir -p "$app/lib" "$app/libexec" "$app/plugins" "$app/qt/resources" "$app/qt/translations/qtwebengine_locales"
 
-# The menu and what it hands to the desktop or the player.
-install -m 755 "$program_dir/northwise" "$app/northwise"
-install -m 644 "$program_dir/libnorthwise-player.so" "$app/libnorthwise-player.so"
-for document in License.txt Readme.txt; do
-  install -m 644 "$program_dir/$document" "$app/$document"
-  install -m 644 "$program_dir/$document" "$stage/$document"
-done
-player="resources/Overview/player"
-mkdir -p "$app/$player/ruffle"
-install -m 644 "$program_dir/$player/player.html" "$program_dir/$player/Overview.swf" "$app/$player/"
-# This web engine supports WebAssembly's extensions, so Ruffle loads only
-# the extended core; the disc test plays the movie with nothing else there.
-install -m 644 "$program_dir/$player/ruffle/ruffle.js" "$app/$player/ruffle/"
-while read -r runtime_file; do
-  install -m 644 "$program_dir/$player/ruffle/$runtime_file" "$app/$player/ruffle/"
-done <"$here/ruffle_files.txt"
+# Ruffle ships a core for engines with WebAssembly's extensions and one for
+# those without, and its loader picks one. This web engine has them, so the
+# disc carries only the first: ruffle.js names it as the first choice of
+# that test.
+ruffle_js=$(find "$app" -name ruffle.js)
+[ -n "$ruffle_js" ] || fail "the installed tree has no ruffle.js"
+ruffle=$(dirname "$ruffle_js")
+loader=$(<"$ruffle_js")
+chunk=$(grep -oP '\?(\w+)\.e\((\d+)\)\.then\(\(\)=>\1\(\2\)\):\1\.e\(\d+\)' <<<"$loader" | grep -oP '^\?\w+\.e\(\K\d+' || true)
+core_hash=$(grep -oP "[{,]$chunk:\"\\K\\w+(?=\")" <<<"$loader" || true)
+wasm_module=$(grep -oP '\?new URL\(\w+\(\K\d+(?=\),\w+\.\w+\):new URL)' <<<"$loader" || true)
+wasm=$(grep -oP "[{,]$wasm_module\\(\\w+,\\w+,\\w+\\)\\{\\w+\\.exports=\\w+\\.p\\+\"\\K[^\"]+\\.wasm" <<<"$loader" || true)
+[ -n "$chunk" ] && [ -n "$core_hash" ] && [ -n "$wasm_module" ] && [ -n "$wasm" ] ||
+  fail "cannot tell from $ruffle_js which core Ruffle loads with WebAssembly's extensions (chunk '$chunk', core '$core_hash', module '$wasm_module', wasm '$wasm'): its loader has changed"
+core="core.ruffle.$core_hash.js"
+for file in "$core" "$wasm"; do [ -f "$ruffle/$file" ] || fail "ruffle.js loads $file, which is not installed in $ruffle"; done
+find "$ruffle" -type f \( -name 'core.ruffle.*.js' -o -name '*.wasm' \) -not -name "$core" -not -name "$wasm" -delete
 
 # The web engine's helper process, its resource packs and one locale.
 install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/"
@@ -48,13 +62,16 @@ for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine
 done
 install -m 644 "$qt_translations/qtwebengine_locales/en-US.pak" "$app/qt/translations/qtwebengine_locales/"
 
-# Qt's plugins for X11, Wayland and printing.
-while read -r plugin; do
-  [ -n "$plugin" ] || continue
-  mkdir -p "$app/plugins/$(dirname "$plugin")"
-  install -m 644 "$qt_plugins/$plugin" "$app/plugins/$plugin"
-done < <(cd "$qt_plugins" && ls platforms/libqxcb.so platforms/libqwayland-*.so xcbglintegrations/*.so \
-  wayland-*/*.so printsupport/*.so platforminputcontexts/libcomposeplatforminputcontextplugin.so 2>/dev/null)
+# Qt's plugins for X11, Wayland and printing; each pattern must find one.
+for pattern in platforms/libqxcb.so 'platforms/libqwayland-*.so' 'xcbglintegrations/*.so' 'wayland-*/*.so' \
+  'printsupport/*.so' platforminputcontexts/libcomposeplatforminputcontextplugin.so; do
+  mapfile -t plugins < <(cd "$qt_plugins" && compgen -G "$pattern" || true)
+  [ ${#plugins[@]} -gt 0 ] || fail "no Qt plugin $pattern in $qt_plugins"
+  for plugin in "${plugins[@]}"; do
+    mkdir -p "$app/plugins/$(dirname "$plugin")"
+    install -m 644 "$qt_plugins/$plugin" "$app/plugins/$plugin"
+  done
+done
 
 # Qt looks for its plugins, helper and data relative to qt.conf, which sits
 # beside the program and beside the helper process.
@@ -75,7 +92,7 @@ while [ ${#queue[@]} -gt 0 ]; do
   while read -r soname path; do
     [ -n "${from_system[$soname]:-}" ] && continue
     [ -n "${carried[$soname]:-}" ] && continue
-    if [ "$path" = "not" ]; then echo "make_disc: $soname, needed by $elf, is not on this machine" >&2; exit 1; fi
+    [ "$path" != "not" ] || fail "$soname, needed by $elf, is not on this machine"
     carried[$soname]=1
     install -m 644 "$(readlink -f "$path")" "$app/lib/$soname"
     queue+=("$app/lib/$soname")
