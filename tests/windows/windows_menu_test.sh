@@ -1,0 +1,88 @@
+# The Windows edition under Wine, end to end, on test.sh's X server with a
+# window manager of this test's own (without one each window's destruction
+# stalls Wine for seconds): the window's client size, every page reached by
+# real clicks the way the program names and drawn as the Linux edition's
+# snapshot tool draws it, a web link handed to the desktop's xdg-open, the
+# overview window closed by its Return button, and Escape and Quit ending
+# with status 0.
+# Usage: windows_menu_test.sh PATH/TO/northwise.exe
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
+program=$(realpath "$1")
+[ -f "$program" ] || nw_fail "no Windows program at $program; build it with cmake --build build --target windows"
+
+# Root mean square error, 0 to 1, above which a page does not look as drawn
+# on Linux: the two editions decode the JPEG pictures with different
+# decoders.
+max_difference=0.02
+
+openbox_pid=
+stop_openbox() {
+    [ -z "$openbox_pid" ] || { kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true; }
+    nw_cleanup
+}
+trap stop_openbox EXIT
+openbox >"$NW_TMP/openbox.log" 2>&1 &
+openbox_pid=$!
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+nw_wait_until 10 "the window manager (openbox)" window_manager_running
+
+nw_wine_prefix
+QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" "$NW_TMP/linux" >"$NW_TMP/snapshot.log" 2>&1 ||
+    nw_fail "the snapshot tool could not draw the Linux pages: $(cat "$NW_TMP/snapshot.log")"
+
+# looks_like PAGE : the window now looks as the Linux edition draws PAGE;
+# the difference found is left in $difference.
+difference=
+looks_like() {
+    nw_grab "$NW_TMP/$1.png"
+    difference=$(compare -metric RMSE "$NW_TMP/$1.png" "$NW_TMP/linux/$1.png" null: 2>&1 || true)
+    difference=${difference#*(}
+    difference=${difference%)}
+    awk -v d="$difference" -v max="$max_difference" 'BEGIN { exit !(d != "" && d < max) }'
+}
+
+# With the pointer away, so no tooltip covers the page.
+expect_looks_like() {
+    local page=$1 tries=100
+    nw_move_outside
+    until looks_like "$page"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] ||
+            nw_fail "the $page page still differs from the Linux edition's by $difference (RMSE) after 10s, more than $max_difference"
+        sleep 0.1
+    done
+}
+
+nw_make_recorder
+nw_start PATH="$NW_RECORDER_BIN:$PATH" wine "$program"
+expect_looks_like "${NW_TOUR_PAGES[0]}"
+for i in "${!NW_TOUR_ELEMENTS[@]}"; do
+    [ "$i" -gt 0 ] || continue
+    nw_click_page "${NW_TOUR_ELEMENTS[$i]}"
+    expect_looks_like "${NW_TOUR_PAGES[$i]}"
+done
+
+# The overview opens over the menu (the tour ends where it began) and its
+# Return button closes it again.
+[ "${NW_TOUR_PAGES[-1]}" = "${NW_TOUR_PAGES[0]}" ] || nw_fail "the tour ends on ${NW_TOUR_PAGES[-1]}, not where the overview is"
+nw_click Imagelbloverview
+overview_open() { [ "$(nw_visible_windows)" = 2 ]; }
+nw_wait_until 10 "the overview window" overview_open
+overview=$(xdotool search --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' | grep -vx "$NW_WINDOW" | head -n 1)
+[ -n "$overview" ] || nw_fail "the overview window has no window of its own"
+nw_click_in "$overview" cmdReturn
+overview_closed() { [ "$(nw_visible_windows)" = 1 ]; }
+nw_wait_until 10 "the overview window to close on Return" overview_closed
+
+for element in ${NW_ROUTE[Contact]}; do nw_click_page "$element"; done
+nw_click ImgSPCOM
+nw_expect_call 1 "http://support.northwise.example/" "ImgSPCOM on the Contact page"
+
+nw_key Escape
+nw_expect_exit 0 "Escape"
+
+nw_start wine "$program"
+nw_click imgBtnQuit
+nw_expect_exit 0 "Quit"
+echo "PASS"
