@@ -3,8 +3,9 @@
 # stalls Wine for seconds): the window's client size, every page reached by
 # real clicks the way the program names and drawn as the Linux edition's
 # snapshot tool draws it, a web link handed to the desktop's xdg-open, the
-# overview window closed by its Return button, and Escape and Quit ending
-# with status 0.
+# overview window closed by its Return button, Escape and Quit ending with
+# status 0, and at 144 dpi the start-up adaptation keeping the same window
+# and pictures.
 # Usage: windows_menu_test.sh PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -16,12 +17,21 @@ program=$(realpath "$1")
 # decoders.
 max_difference=0.02
 
-openbox_pid=
-stop_openbox() {
-    [ -z "$openbox_pid" ] || { kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true; }
-    nw_cleanup
+# The display's density as Wine reports it to programs; without the value,
+# 96 dpi. Set for this test only: the prefix is shared.
+log_pixels_key='HKCU\Control Panel\Desktop'
+set_log_pixels() {
+    wine reg add "$log_pixels_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        nw_fail "could not set Wine's LogPixels to $1"
 }
-trap stop_openbox EXIT
+
+openbox_pid=
+cleanup() {
+    nw_cleanup
+    wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2>&1 || true
+    [ -z "$openbox_pid" ] || { kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true; }
+}
+trap cleanup EXIT
 openbox >"$NW_TMP/openbox.log" 2>&1 &
 openbox_pid=$!
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -85,4 +95,12 @@ nw_expect_exit 0 "Escape"
 nw_start wine "$program"
 nw_click imgBtnQuit
 nw_expect_exit 0 "Quit"
+
+# Laid out for 96 dpi, the menu shrinks its twips at start so that each
+# picture keeps its size in pixels: the window and its start page as at 96.
+set_log_pixels 144
+nw_start wine "$program"
+expect_looks_like "${NW_TOUR_PAGES[0]}"
+nw_key Escape
+nw_expect_exit 0 "Escape at 144 dpi"
 echo "PASS"
