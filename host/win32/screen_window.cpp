@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "host/win32/bitmap_info.h"
 #include "host/win32/pictures.h"
 #include "host/win32/screen_painter.h"
 #include "host/win32/wide_text.h"
@@ -202,13 +203,7 @@ void ScreenWindow::paint() {
     const Image image = paintScreen(core_.screen(), density_, {client.right, client.bottom},
                                     {desktopColour(COLOR_BTNFACE), desktopColour(COLOR_WINDOWTEXT)},
                                     core_.keyboardFocus());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;  // rows top down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = bitmapInfoOf(image);
     SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height), 0, 0, 0,
                       static_cast<UINT>(image.height), image.pixels.data(), &info, DIB_RGB_COLORS);
     EndPaint(window_, &paint);

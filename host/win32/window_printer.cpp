@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "host/win32/bitmap_info.h"
+
 namespace northwise {
 namespace {
 
@@ -33,13 +35,7 @@ bool printOn(HDC printer, const Image& image) {
     const double scale = std::min(static_cast<double>(pageWidth) / image.width, static_cast<double>(pageHeight) / image.height);
     const int width = static_cast<int>(image.width * scale);
     const int height = static_cast<int>(image.height * scale);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;  // rows top down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = bitmapInfoOf(image);
     SetStretchBltMode(printer, HALFTONE);
     const bool drawn = StretchDIBits(printer, (pageWidth - width) / 2, (pageHeight - height) / 2, width, height, 0, 0,
                                      image.width, image.height, image.pixels.data(), &info, DIB_RGB_COLORS,
