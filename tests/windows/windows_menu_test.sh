@@ -1,16 +1,14 @@
-# The Windows edition under Wine, end to end, on test.sh's X server with a
-# window manager of this test's own (without one each window's destruction
-# stalls Wine for seconds): the window's client size, every page reached by
+# The Windows edition under Wine, end to end (through on_wine_desktop.sh):
+# the window's client size, every page reached by
 # real clicks the way the program names and drawn as the Linux edition's
 # snapshot tool draws it, a web link handed to the desktop's xdg-open, the
 # overview window closed by its Return button, Escape and Quit ending with
 # status 0, and at 144 dpi the start-up adaptation keeping the same window
 # and pictures.
-# Usage: windows_menu_test.sh PATH/TO/northwise.exe
+# Usage: windows_menu_test.sh wine PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
-program=$(realpath "$1")
-[ -f "$program" ] || nw_fail "no Windows program at $program; build it with cmake --build build --target windows"
+program=("$@")
 
 # Root mean square error, 0 to 1, above which a page does not look as drawn
 # on Linux: the two editions decode the JPEG pictures with different
@@ -25,19 +23,8 @@ set_log_pixels() {
         nw_fail "could not set Wine's LogPixels to $1"
 }
 
-openbox_pid=
-cleanup() {
-    nw_cleanup
-    wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2>&1 || true
-    [ -z "$openbox_pid" ] || { kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true; }
-}
-trap cleanup EXIT
-openbox >"$NW_TMP/openbox.log" 2>&1 &
-openbox_pid=$!
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-nw_wait_until 10 "the window manager (openbox)" window_manager_running
+trap 'nw_cleanup; wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2>&1 || true' EXIT
 
-nw_wine_prefix
 QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" "$NW_TMP/linux" >"$NW_TMP/snapshot.log" 2>&1 ||
     nw_fail "the snapshot tool could not draw the Linux pages: $(cat "$NW_TMP/snapshot.log")"
 
@@ -65,7 +52,7 @@ expect_looks_like() {
 }
 
 nw_make_recorder
-nw_start PATH="$NW_RECORDER_BIN:$PATH" wine "$program"
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]}"
 expect_looks_like "${NW_TOUR_PAGES[0]}"
 for i in "${!NW_TOUR_ELEMENTS[@]}"; do
     [ "$i" -gt 0 ] || continue
@@ -92,14 +79,14 @@ nw_expect_call 1 "http://support.northwise.example/" "ImgSPCOM on the Contact pa
 nw_key Escape
 nw_expect_exit 0 "Escape"
 
-nw_start wine "$program"
+nw_start "${program[@]}"
 nw_click imgBtnQuit
 nw_expect_exit 0 "Quit"
 
 # Laid out for 96 dpi, the menu shrinks its twips at start so that each
 # picture keeps its size in pixels: the window and its start page as at 96.
 set_log_pixels 144
-nw_start wine "$program"
+nw_start "${program[@]}"
 expect_looks_like "${NW_TOUR_PAGES[0]}"
 nw_key Escape
 nw_expect_exit 0 "Escape at 144 dpi"
