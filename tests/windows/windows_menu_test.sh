@@ -1,10 +1,10 @@
 # The Windows edition under Wine, end to end (through on_wine_desktop.sh):
-# the window's client size, every page reached by
-# real clicks the way the program names and drawn as the Linux edition's
-# snapshot tool draws it, a web link handed to the desktop's xdg-open, the
-# overview window closed by its Return button, Escape and Quit ending with
-# status 0, and at 144 dpi the start-up adaptation keeping the same window
-# and pictures.
+# the window's client size, every page reached by real clicks the way the
+# program names and drawn as the Linux edition's snapshot tool draws it,
+# every page again by Tab and Return, a web link handed to the desktop's
+# xdg-open, the overview window closed by its Return button, Escape and
+# Quit ending with status 0, and at 144 dpi the start-up adaptation keeping
+# the same window and pictures.
 # Usage: windows_menu_test.sh wine PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -28,15 +28,23 @@ trap 'nw_cleanup; wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2
 QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" "$NW_TMP/linux" >"$NW_TMP/snapshot.log" 2>&1 ||
     nw_fail "the snapshot tool could not draw the Linux pages: $(cat "$NW_TMP/snapshot.log")"
 
+# difference_from PAGE : how far the window's grab in now.png is from what
+# the Linux edition draws for PAGE, as a root mean square error from 0 to 1.
+difference_from() {
+    local d
+    d=$(compare -metric RMSE "$NW_TMP/now.png" "$NW_TMP/linux/$1.png" null: 2>&1 || true)
+    d=${d#*(}
+    echo "${d%)}"
+}
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "" && a < b) }'; }
+
 # looks_like PAGE : the window now looks as the Linux edition draws PAGE;
 # the difference found is left in $difference.
 difference=
 looks_like() {
-    nw_grab "$NW_TMP/$1.png"
-    difference=$(compare -metric RMSE "$NW_TMP/$1.png" "$NW_TMP/linux/$1.png" null: 2>&1 || true)
-    difference=${difference#*(}
-    difference=${difference%)}
-    awk -v d="$difference" -v max="$max_difference" 'BEGIN { exit !(d != "" && d < max) }'
+    nw_grab "$NW_TMP/now.png"
+    difference=$(difference_from "$1")
+    less_than "$difference" "$max_difference"
 }
 
 # With the pointer away, so no tooltip covers the page.
@@ -58,6 +66,43 @@ for i in "${!NW_TOUR_ELEMENTS[@]}"; do
     [ "$i" -gt 0 ] || continue
     nw_click_page "${NW_TOUR_ELEMENTS[$i]}"
     expect_looks_like "${NW_TOUR_PAGES[$i]}"
+done
+
+# By keyboard: Tab until the focus ring is on the tour's next element,
+# Return, and its page shows as on Linux. The ring's bright inner line lies
+# two pixels inside the element's edge, in both editions.
+focus_ring_on() {
+    local x y w h
+    read -r x y w h <<<"${NW_RECT[$1]}"
+    nw_grab "$NW_TMP/focus.png"
+    [ "$(convert "$NW_TMP/focus.png" -format "%[pixel:p{$((x + 3)),$((y + h / 2))}]" info:)" = "srgb(255,200,0)" ]
+}
+# The focus ring stays on the page, so the window is matched against every
+# page the Linux edition draws: PAGE must be the nearest.
+closest_page_is() {
+    local page nearest= least=2 d
+    nw_grab "$NW_TMP/now.png"
+    for page in "${NW_PAGES[@]}"; do
+        d=$(difference_from "$page")
+        if less_than "$d" "$least"; then least=$d; nearest=$page; fi
+    done
+    [ "$nearest" = "$1" ]
+}
+tab_to() {
+    local tries=80
+    until focus_ring_on "$1"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || nw_fail "Tab did not bring the focus ring to $1 in 80 presses"
+        cp "$NW_TMP/focus.png" "$NW_TMP/before-tab.png"
+        nw_key Tab
+        nw_until_changed "$NW_TMP/before-tab.png" "the focus ring moving on from Tab"
+    done
+}
+for i in "${!NW_TOUR_ELEMENTS[@]}"; do
+    [ "$i" -gt 0 ] || continue
+    tab_to "${NW_TOUR_ELEMENTS[$i]}"
+    nw_key Return
+    nw_wait_until 10 "Return on ${NW_TOUR_ELEMENTS[$i]} to show ${NW_TOUR_PAGES[$i]}" closest_page_is "${NW_TOUR_PAGES[$i]}"
 done
 
 # The overview opens over the menu (the tour ends where it began) and its
