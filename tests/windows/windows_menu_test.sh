@@ -1,10 +1,11 @@
 # The Windows edition under Wine, end to end (through on_wine_desktop.sh):
 # the window's client size, every page reached by real clicks the way the
 # program names and drawn as the Linux edition's snapshot tool draws it,
-# every page again by Tab and Return, a web link handed to the desktop's
-# xdg-open, the overview window closed by its Return button, Escape and
-# Quit ending with status 0, and at 144 dpi the start-up adaptation keeping
-# the same window and pictures.
+# every page again by Tab and Return, a web and a mail link handed to the
+# desktop's xdg-open and xdg-email, the overview window closed by its Return
+# button, Escape and Quit ending with status 0, a document opened by its
+# exact path from a folder with an awkward name, and at 144 dpi the start-up
+# adaptation keeping the same window and pictures.
 # Usage: windows_menu_test.sh wine PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -60,6 +61,8 @@ expect_looks_like() {
 }
 
 nw_make_recorder
+# Mail links reach xdg-email; its calls are recorded beside xdg-open's.
+ln -s xdg-open "$NW_RECORDER_BIN/xdg-email"
 nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]}"
 expect_looks_like "${NW_TOUR_PAGES[0]}"
 for i in "${!NW_TOUR_ELEMENTS[@]}"; do
@@ -120,6 +123,8 @@ nw_wait_until 10 "the overview window to close on Return" overview_closed
 for element in ${NW_ROUTE[Contact]}; do nw_click_page "$element"; done
 nw_click ImgSPCOM
 nw_expect_call 1 "http://support.northwise.example/" "ImgSPCOM on the Contact page"
+nw_click ImgEmailCom
+nw_expect_call 2 "mailto:info@northwise.example" "ImgEmailCom on the Contact page"
 
 nw_key Escape
 nw_expect_exit 0 "Escape"
@@ -127,6 +132,20 @@ nw_expect_exit 0 "Escape"
 nw_start "${program[@]}"
 nw_click imgBtnQuit
 nw_expect_exit 0 "Quit"
+
+# From a folder whose name has spaces, letters outside ASCII and a "#", a
+# document beside the program reaches the desktop by its exact path:
+# Windows is given it in UTF-16, and winebrowser hands it on as a file URL.
+folder="$NW_TMP/Nörth wise ä#1"
+mkdir "$folder"
+cp "${program[-1]}" "$(dirname "${program[-1]}")/License.txt" "$folder/"
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]:0:${#program[@]}-1}" "$folder/$(basename "${program[-1]}")"
+for element in ${NW_ROUTE[ResourceKit]}; do nw_click_page "$element"; done
+nw_click ImgEndUser
+nw_expect_call 3 "file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$folder/License.txt")" \
+    "ImgEndUser from $folder"
+nw_key Escape
+nw_expect_exit 0 "Escape from $folder"
 
 # Laid out for 96 dpi, the menu shrinks its twips at start so that each
 # picture keeps its size in pixels: the window and its start page as at 96.
