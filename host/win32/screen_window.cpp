@@ -7,6 +7,7 @@
 
 #include "host/win32/bitmap_info.h"
 #include "host/win32/pictures.h"
+#include "host/win32/screen_accessible.h"
 #include "host/win32/screen_painter.h"
 #include "host/win32/wide_text.h"
 
@@ -63,10 +64,13 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     createPushButtons();
     createTooltips();
+    accessible_ = new ScreenAccessible(window_, core_, density_.layout());
 }
 
 ScreenWindow::~ScreenWindow() {
     core_.unload();
+    accessible_->disconnect();
+    accessible_->Release();
     if (tooltips_) DestroyWindow(tooltips_);
     if (window_) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -169,6 +173,7 @@ void ScreenWindow::refresh() {
     InvalidateRect(window_, nullptr, FALSE);
     POINT pointer{};
     if (GetCursorPos(&pointer) && WindowFromPoint(pointer) == window_) setPointer();
+    accessible_->announceChanges();
 }
 
 void ScreenWindow::syncChildren() {
@@ -309,6 +314,15 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
                          suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT)
+                return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
+            break;
+        // A screen reader's Press: only while no modal window blocks this one.
+        case ScreenAccessible::kPressMessage:
+            if (Element* element = accessible_->elementOf(static_cast<LONG>(wParam)); element && IsWindowEnabled(window_))
+                core_.activate(*element);
+            return 0;
         case WM_CLOSE:
             if (!core_.unloaded() && onCloseRequested) onCloseRequested();
             return 0;

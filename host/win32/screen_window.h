@@ -1,8 +1,9 @@
 // One top-level Win32 window per loaded Screen: it turns Windows' mouse,
 // keyboard, size and close messages into the window core's calls, and shows
 // what the core holds: the painted pictures, a real push button for each
-// button element, a tooltip for each element that has one, and the hand
-// pointer where the definition asks for it. The rules of what follows each
+// button element, a tooltip for each element that has one, the hand
+// pointer where the definition asks for it, and the elements to screen
+// readers (ScreenAccessible). The rules of what follows each
 // event live in the core, not here.
 #pragma once
 
@@ -17,6 +18,8 @@
 #include "host/window_core.h"
 
 namespace northwise {
+
+class ScreenAccessible;
 
 class ScreenWindow : private WindowView {
 public:
@@ -68,6 +71,8 @@ private:
     WindowCore core_;
     HWND window_ = nullptr;
     HWND tooltips_ = nullptr;
+    // Shared with screen readers, which may hold it past the window.
+    ScreenAccessible* accessible_ = nullptr;
     HFONT buttonFont_ = nullptr;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;

@@ -1,11 +1,12 @@
 # The Windows edition under Wine, end to end (through on_wine_desktop.sh):
 # the window's client size, every page reached by real clicks the way the
 # program names and drawn as the Linux edition's snapshot tool draws it,
-# every page again by Tab and Return, a web and a mail link handed to the
-# desktop's xdg-open and xdg-email, the overview window closed by its Return
-# button, Escape and Quit ending with status 0, a document opened by its
-# exact path from a folder with an awkward name, and at 144 dpi the start-up
-# adaptation keeping the same window and pictures.
+# every page again by Tab and Return and by a screen reader's press, a web
+# and a mail link handed to the desktop's xdg-open and xdg-email, the
+# overview window closed by its Return button, Escape and Quit ending with
+# status 0, a document opened by its exact path from a folder with an
+# awkward name, and at 144 dpi the start-up adaptation keeping the same
+# window and pictures.
 # Usage: windows_menu_test.sh wine PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -106,6 +107,24 @@ for i in "${!NW_TOUR_ELEMENTS[@]}"; do
     tab_to "${NW_TOUR_ELEMENTS[$i]}"
     nw_key Return
     nw_wait_until 10 "Return on ${NW_TOUR_ELEMENTS[$i]} to show ${NW_TOUR_PAGES[$i]}" closest_page_is "${NW_TOUR_PAGES[$i]}"
+done
+
+# By a screen reader (Active Accessibility, read by a Windows probe under
+# Wine): each trigger of the tour is offered where it is seen, shown, with a
+# default action, and that action reaches its page.
+[ -f "${NORTHWISE_ACCESSIBILITY_PROBE:-}" ] || nw_fail "NORTHWISE_ACCESSIBILITY_PROBE does not name the built probe"
+probe() { wine "$NORTHWISE_ACCESSIBILITY_PROBE" "$@"; }
+for i in "${!NW_TOUR_ELEMENTS[@]}"; do
+    [ "$i" -gt 0 ] || continue
+    element=${NW_TOUR_ELEMENTS[$i]}
+    offered=$(probe list) || nw_fail "the accessibility probe could not read the menu"
+    read -r x y w h <<<"${NW_RECT[$element]}"
+    read -r _ _ _ _ role invisible action name <<<"$(grep "^$x $y $w $h " <<<"$offered" | head -n 1)"
+    [ -n "$role" ] || nw_fail "$element is not offered to screen readers where it is seen ($x $y $w $h): $offered"
+    [ "$invisible" = 0 ] && [ "$action" != - ] && [ -n "$name" ] ||
+        nw_fail "$element is offered as invisible=$invisible, action '$action', name '$name'"
+    probe press $((x + w / 2)) $((y + h / 2)) || nw_fail "the screen reader's press on $element ($name) failed"
+    nw_wait_until 10 "the screen reader's press on $element to show ${NW_TOUR_PAGES[$i]}" closest_page_is "${NW_TOUR_PAGES[$i]}"
 done
 
 # The overview opens over the menu (the tour ends where it began) and its
