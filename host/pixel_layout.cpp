@@ -47,4 +47,11 @@ Element* PixelLayout::elementAt(Screen& screen, int px, int py) const {
     return nullptr;
 }
 
+PixelSize adaptedClientSize(const Screen& screen, float outerWidthBeforeLoad, const PixelLayout& pixels) {
+    const TwipSize client = screen.definition().clientSize;
+    const float adaptation = screen.Width() / outerWidthBeforeLoad;
+    return {pixels.toPixelsX(static_cast<float>(client.width) * adaptation),
+            pixels.toPixelsY(static_cast<float>(client.height) * adaptation)};
+}
+
 }  // namespace northwise

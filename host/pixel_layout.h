@@ -15,6 +15,11 @@ struct PixelRect {
     PixelRect intersected(const PixelRect& other) const;
 };
 
+struct PixelSize {
+    int width = 0, height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
 // Twips become whole picture pixels by rounding each edge, so neighbouring
 // elements meet without gaps; Left/Width use the horizontal density,
 // Top/Height the vertical one. Each picture pixel is `pictureScale` device
@@ -47,5 +52,13 @@ private:
     float tppX_, tppY_;
     int scale_;
 };
+
+// The client area a window's adapted layout fills, in device pixels: the
+// definition's client size scaled as the load handler scaled the outer
+// width (from outerWidthBeforeLoad to the screen's Width) and, with it,
+// every rectangle. The outer height it set is not used: it shrinks by a
+// factor of its own and would leave a band under the pictures or cut them
+// off.
+PixelSize adaptedClientSize(const Screen& screen, float outerWidthBeforeLoad, const PixelLayout& pixels);
 
 }  // namespace northwise

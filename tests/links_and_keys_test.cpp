@@ -13,8 +13,8 @@ struct LinkCase {
 };
 
 const LinkCase kLinks[]{
-    {"ImgEndUser", Page::ResourceKit, "/opt/Northwise Disc/License.txt"},
-    {"ImgREAD", Page::ResourceKit, "/opt/Northwise Disc/Readme.txt"},
+    {"ImgEndUser", Page::ResourceKit, besideProgram("/opt/Northwise Disc", {"License.txt"})},
+    {"ImgREAD", Page::ResourceKit, besideProgram("/opt/Northwise Disc", {"Readme.txt"})},
     {"ImgLumina", Page::ProductionCredits, "http://www.northwise.example/redir-lumina.htm"},
     {"Imgkvxheading", Page::ProductionCredits, "http://www.northwise.example/redir-kvx.htm"},
     {"Imgquillheading", Page::ProductionCredits, "http://www.northwise.example/redir-quill.htm"},
@@ -58,7 +58,7 @@ TEST(Links, DocumentsKeepTheFolderByteForByte) {
     f.host.folder = "/media/cd/N\xC3\xB6rth wise; $(touch x) 'q\"\\";
     f.reach(Page::ResourceKit);
     f.host.click(f.frmMain, "ImgREAD");
-    EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{f.host.folder + "/Readme.txt"});
+    EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{besideProgram(f.host.folder, {"Readme.txt"})});
 }
 
 TEST(Links, InertEntriesDoNothing) {

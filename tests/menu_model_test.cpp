@@ -14,8 +14,8 @@ namespace northwise::testing {
 namespace {
 
 const std::map<std::string, std::string> kTargets{
-    {"ImgEndUser", "/opt/Northwise Disc/License.txt"},
-    {"ImgREAD", "/opt/Northwise Disc/Readme.txt"},
+    {"ImgEndUser", besideProgram("/opt/Northwise Disc", {"License.txt"})},
+    {"ImgREAD", besideProgram("/opt/Northwise Disc", {"Readme.txt"})},
     {"ImgLumina", "http://www.northwise.example/redir-lumina.htm"},
     {"Imgkvxheading", "http://www.northwise.example/redir-kvx.htm"},
     {"Imgquillheading", "http://www.northwise.example/redir-quill.htm"},

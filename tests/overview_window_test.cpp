@@ -85,7 +85,7 @@ TEST(OverviewWindow, EachOpeningStartsAfreshAndPlaysTheMovie) {
         EXPECT_EQ(returnWhenShown[i], fittedReturn) << "showing " << i + 1;
         EXPECT_EQ(movieWhenShown[i], fittedMovie) << "showing " << i + 1;
     }
-    const std::string movie = "movie /media/disc/Northwise/resources/Overview/player/Overview.swf";
+    const std::string movie = "movie " + testing::besideProgram("/media/disc/Northwise", {"resources", "Overview", "player", "Overview.swf"});
     const std::vector<std::string> once{movie, "play", "show modal", "unload frmOverview"};
     std::vector<std::string> twice = once;
     twice.insert(twice.end(), once.begin(), once.end());

@@ -20,6 +20,7 @@ NORTHWISE_TEST_PACKAGES=(
   qt6-svg-dev
   desktop-file-utils appstream dpkg-dev file lintian debootstrap bubblewrap
   dbus at-spi2-core python3-pyatspi
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64 libstb-dev openbox
 )
 
 # northwise_missing PACKAGE... : prints those of the packages not installed.

@@ -49,7 +49,7 @@ void ScreenChildren::sync() {
     for (auto& [name, child] : children_) {
         if (!child) continue;
         const Element& element = screen_.element(name);
-        child->setGeometry(density_.logical(pixels.rectOf(screen_, element)).toAlignedRect());
+        child->setGeometry(logicalRect(density_, pixels.rectOf(screen_, element)).toAlignedRect());
         child->setVisible(screen_.isShown(element));
     }
     // Push buttons stay above the movie so they can always be clicked.

@@ -23,7 +23,7 @@ void paintPicture(QPainter& painter, const PictureAsset& picture, const PixelRec
     const QSize size =
         naturalSize ? QSize(picture.pixelWidth, picture.pixelHeight) * scale : QSize(rect.width, rect.height);
     const QPixmap& pixmap = pixmapFor(picture, scale, size, density.devicePixelRatio);
-    if (!pixmap.isNull()) painter.drawPixmap(density.logical(rect).topLeft(), pixmap);
+    if (!pixmap.isNull()) painter.drawPixmap(logicalRect(density, rect).topLeft(), pixmap);
 }
 
 // Two rings, dark outside and bright inside, so the focus shows on light and
@@ -52,11 +52,11 @@ void paintScreen(QPainter& painter, const QRect& area, const Screen& screen, con
         const PictureAsset& picture = *element.definition().picture;
         const PixelRect rect = pixels.rectOf(screen, element);
         if (element.kind() == ElementKind::PanelElement) {
-            painter.setClipRect(density.logical(rect));
+            painter.setClipRect(logicalRect(density, rect));
             paintPicture(painter, picture, rect, true, density);
             painter.setClipping(false);
         } else if (!element.container().empty()) {
-            painter.setClipRect(density.logical(pixels.rectOf(screen, screen.element(element.container()))));
+            painter.setClipRect(logicalRect(density, pixels.rectOf(screen, screen.element(element.container()))));
             paintPicture(painter, picture, rect, false, density);
             painter.setClipping(false);
         } else {
@@ -67,7 +67,7 @@ void paintScreen(QPainter& painter, const QRect& area, const Screen& screen, con
 }
 
 QRect visibleLogicalRect(const Screen& screen, const Element& element, const DisplayDensity& density) {
-    return density.logical(density.layout().visibleRectOf(screen, element)).toAlignedRect();
+    return logicalRect(density, density.layout().visibleRectOf(screen, element)).toAlignedRect();
 }
 
 }  // namespace northwise

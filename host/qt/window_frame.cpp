@@ -24,16 +24,9 @@ int logicalCover(int device, double ratio) {
 WindowFrame::WindowFrame(QWidget& window, DisplayDensity density)
     : window_(window), density_(density), frameInOuterSize_(kNominalFrameWidth, kNominalFrameHeight) {}
 
-// The definition's client size scaled as the load handler scaled the outer
-// width and, with it, every rectangle. The outer height it set is not used:
-// it shrinks by a factor of its own and would leave a band under the
-// pictures or cut them off.
 QSize WindowFrame::clientDeviceSize(const Screen& screen) const {
-    const TwipSize client = screen.definition().clientSize;
-    const float adaptation = screen.Width() / outerWidthBeforeLoad_;
-    const PixelLayout pixels = density_.layout();
-    return {pixels.toPixelsX(static_cast<float>(client.width) * adaptation),
-            pixels.toPixelsY(static_cast<float>(client.height) * adaptation)};
+    const PixelSize device = adaptedClientSize(screen, outerWidthBeforeLoad_, density_.layout());
+    return {device.width, device.height};
 }
 
 QSize WindowFrame::clientLogicalSize(const Screen& screen) const {

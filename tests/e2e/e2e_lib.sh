@@ -63,18 +63,22 @@ nw_running() {
     [[ $state != Z* ]]
 }
 
+# nw_client_geometry WINDOW : "x y width height" of the window's client
+# area on the screen. Under a window manager's frame xdotool's own geometry
+# counts the frame's offset twice.
+nw_client_geometry() {
+    local info
+    info=$(xwininfo -id "$1") || return 1
+    sed -n 's/^ *Absolute upper-left [XY]: *//p; s/^ *Width: *//p; s/^ *Height: *//p' <<<"$info" | tr '\n' ' '
+}
+
 # nw_start [VAR=value...] PROGRAM : starts the program from the work folder
 # and waits for its main window.
 nw_start() {
     (cd "$NW_TMP" && exec env "$@" >"$NW_TMP/program.log" 2>&1) &
     NW_PID=$!
     nw_wait_until 20 "the window titled Northwise" nw_main_window_shown
-    local geometry
-    geometry=$(xdotool getwindowgeometry --shell "$NW_WINDOW")
-    NW_WIN_X=$(sed -n 's/^X=//p' <<<"$geometry")
-    NW_WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
-    NW_WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-    NW_WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    read -r NW_WIN_X NW_WIN_Y NW_WIN_W NW_WIN_H <<<"$(nw_client_geometry "$NW_WINDOW")"
     [ "$NW_WIN_W" = "$NW_MENU_WIDTH" ] && [ "$NW_WIN_H" = "$NW_MENU_HEIGHT" ] ||
         nw_fail "window is ${NW_WIN_W}x${NW_WIN_H}, expected ${NW_MENU_WIDTH}x${NW_MENU_HEIGHT} at 96 ppi"
     nw_wait_until 20 "the window's first picture" nw_painted
@@ -112,11 +116,12 @@ nw_move_to() {
 # nw_click_in WINDOW ELEMENT : a click in the middle of an element of
 # another of the program's windows, such as the overview's Return.
 nw_click_in() {
-    local window=$1 name=$2 geometry x y w h
+    local window=$1 name=$2 geometry window_x window_y x y w h
     [ -n "${NW_RECT[$name]:-}" ] || nw_fail "no rectangle known for element $name"
     read -r x y w h <<<"${NW_RECT[$name]}"
-    geometry=$(xdotool getwindowgeometry --shell "$window") || nw_fail "window $window is gone before $name could be clicked"
-    xdotool mousemove $(($(sed -n 's/^X=//p' <<<"$geometry") + x + w / 2)) $(($(sed -n 's/^Y=//p' <<<"$geometry") + y + h / 2)) click 1
+    geometry=$(nw_client_geometry "$window") || nw_fail "window $window is gone before $name could be clicked"
+    read -r window_x window_y _ <<<"$geometry"
+    xdotool mousemove $((window_x + x + w / 2)) $((window_y + y + h / 2)) click 1
 }
 
 nw_move_outside() { xdotool mousemove "$NW_OUTSIDE_X" "$NW_OUTSIDE_Y"; }

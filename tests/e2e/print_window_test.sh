@@ -2,9 +2,10 @@
 # printer of a real print server (a PDF printer set up by test.sh): the page
 # shows the window and the menu stays as it was. With no print server the
 # same release changes nothing, opens nothing and does not hang the menu.
-# Usage: print_window_test.sh PATH/TO/northwise
+# Usage: print_window_test.sh PATH/TO/northwise (or a command that starts
+# it, such as wine PATH/TO/northwise.exe)
 source "$(dirname "$0")/e2e_lib.sh"
-program=$1
+program=("$@")
 [ -n "${NORTHWISE_TEST_PDF_DIR:-}" ] && [ -n "${CUPS_SERVER:-}" ] ||
     nw_fail "needs the print server that ./test.sh starts (CUPS_SERVER, NORTHWISE_TEST_PDF_DIR)"
 lpstat -d | grep -q 'system default destination' || nw_fail "the print server at $CUPS_SERVER has no default printer"
@@ -44,7 +45,7 @@ print_once() {
 }
 
 # --- A real print server.
-nw_start "$program"
+nw_start "${program[@]}"
 nw_click_page Imgflowchartsmall
 leave_window
 nw_grab "$NW_TMP/before.png"
@@ -80,7 +81,7 @@ nw_key Escape
 nw_expect_exit 0 "Escape after printing"
 
 # --- No print server.
-nw_start CUPS_SERVER=/nonexistent.sock "$program"
+nw_start CUPS_SERVER=/nonexistent.sock "${program[@]}"
 nw_click_page Imgflowchartsmall
 leave_window
 nw_grab "$NW_TMP/before.png"

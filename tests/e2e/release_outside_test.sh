@@ -1,13 +1,14 @@
 # A press on an image button whose release happens outside the window still
 # reaches the button: Upgrade opens its page once per press, with any mouse
 # button, and Quit ends the program with status 0.
-# Usage: release_outside_test.sh PATH/TO/northwise
+# Usage: release_outside_test.sh PATH/TO/northwise (or a command that starts
+# it, such as wine PATH/TO/northwise.exe)
 source "$(dirname "$0")/e2e_lib.sh"
-program=$1
+program=("$@")
 upgrade="http://www.northwise.example/demoupgrade.htm"
 
 nw_make_recorder
-nw_start PATH="$NW_RECORDER_BIN:$PATH" "$program"
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]}"
 
 calls=0
 for button in 1 3 2; do  # left, right, middle

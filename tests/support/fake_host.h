@@ -4,14 +4,31 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/host_platform.h"
 #include "host/window_core.h"
 
 namespace northwise::testing {
+
+// Files beside the program are named with the system's own separator:
+// Windows keeps the backslash the menu writes them with, others use "/".
+#ifdef _WIN32
+inline constexpr char kFileSeparator = '\\';
+#else
+inline constexpr char kFileSeparator = '/';
+#endif
+
+// A file beside the program: the folder as given, then each name after
+// the system's separator.
+inline std::string besideProgram(std::string folder, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) (folder += kFileSeparator) += name;
+    return folder;
+}
 
 class FakeHost : public HostPlatform {
 public:

@@ -1,0 +1,38 @@
+# Sourced by the Windows edition's tests: a Wine of the tests' own, its
+# prefix made once and kept (NORTHWISE_WINE_PREFIX, under build/), asking
+# to download nothing, with web and mail links handed to xdg-open and
+# xdg-email as on the desktop.
+[ -n "${NORTHWISE_WINE_PREFIX:-}" ] || { echo "FAIL: NORTHWISE_WINE_PREFIX is not set; run the tests through ./test.sh" >&2; exit 1; }
+export WINEPREFIX=$NORTHWISE_WINE_PREFIX
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+
+# What the tests ask of the prefix beyond Wine's own set-up: Wine's default
+# list of browsers reaches the real /usr/bin/open first, and a text
+# document goes, like a web page, to winebrowser and from there to xdg-open
+# as a file URL, where the tests can read the path that Windows was given.
+nw_wine_settings() {
+    wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d xdg-open /f &&
+        wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /t REG_SZ /d xdg-email /f &&
+        wine reg add 'HKCR\.txt' /ve /t REG_SZ /d northwise.txtfile /f &&
+        wine reg add 'HKCR\northwise.txtfile\shell\open\command' /ve /t REG_SZ /d 'winebrowser.exe "%1"' /f
+}
+
+# Made under a lock, as tests run side by side share the prefix; the
+# settings again whenever they change.
+nw_wine_prefix() {
+    local ready="$WINEPREFIX/.northwise-settings" settings
+    settings=$(declare -f nw_wine_settings | sha256sum | cut -d' ' -f1)
+    [ "$(cat "$ready" 2>/dev/null)" = "$settings" ] && return 0
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    (
+        flock 9
+        [ "$(cat "$ready" 2>/dev/null)" = "$settings" ] && exit 0
+        if [ ! -e "$WINEPREFIX/system.reg" ]; then
+            wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot could not make the Wine prefix $WINEPREFIX" >&2; exit 1; }
+        fi
+        nw_wine_settings >/dev/null 2>&1 || { echo "FAIL: could not apply the tests' settings to $WINEPREFIX" >&2; exit 1; }
+        wineserver -w
+        echo "$settings" >"$ready"
+    ) 9>"$WINEPREFIX.lock"
+}
