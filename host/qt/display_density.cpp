@@ -7,11 +7,7 @@ namespace northwise {
 
 DisplayDensity displayDensity(const QScreen* screen) {
     if (!screen) screen = QGuiApplication::primaryScreen();
-<<<<<<< HEAD
-    if (!screen) return {kLayoutTwipsPerPixel, kLayoutTwipsPerPixel, 1.0, 1};
-=======
     if (!screen) return densityFor(96, 96, 1.0);
->>>>>>> windows
     return densityFor(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY(), screen->devicePixelRatio());
 }
 

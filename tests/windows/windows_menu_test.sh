@@ -25,7 +25,7 @@ set_log_pixels() {
         nw_fail "could not set Wine's LogPixels to $1"
 }
 
-trap 'nw_cleanup; wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2>&1 || true' EXIT
+nw_at_exit 'wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2>&1 || true'
 
 QT_QPA_PLATFORM=offscreen "$NORTHWISE_SNAPSHOT" "$NW_TMP/linux" >"$NW_TMP/snapshot.log" 2>&1 ||
     nw_fail "the snapshot tool could not draw the Linux pages: $(cat "$NW_TMP/snapshot.log")"

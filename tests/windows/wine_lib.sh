@@ -2,7 +2,8 @@
 # prefix made once and kept (NORTHWISE_WINE_PREFIX, under build/), asking
 # to download nothing, with web and mail links handed to xdg-open and
 # xdg-email as on the desktop.
-[ -n "${NORTHWISE_WINE_PREFIX:-}" ] || { echo "FAIL: NORTHWISE_WINE_PREFIX is not set; run the tests through ./test.sh" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/failures.sh"
+[ -n "${NORTHWISE_WINE_PREFIX:-}" ] || nw_fail "NORTHWISE_WINE_PREFIX is not set; run the tests through ./test.sh"
 export WINEPREFIX=$NORTHWISE_WINE_PREFIX
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
@@ -28,10 +29,11 @@ nw_wine_prefix() {
     (
         flock 9
         [ "$(cat "$ready" 2>/dev/null)" = "$settings" ] && exit 0
+        local said="$WINEPREFIX.log"
         if [ ! -e "$WINEPREFIX/system.reg" ]; then
-            wineboot -i >/dev/null 2>&1 || { echo "FAIL: wineboot could not make the Wine prefix $WINEPREFIX" >&2; exit 1; }
+            wineboot -i >"$said" 2>&1 || nw_fail "wineboot could not make the Wine prefix $WINEPREFIX: $(cat "$said")"
         fi
-        nw_wine_settings >/dev/null 2>&1 || { echo "FAIL: could not apply the tests' settings to $WINEPREFIX" >&2; exit 1; }
+        nw_wine_settings >"$said" 2>&1 || nw_fail "could not apply the tests' settings to $WINEPREFIX: $(cat "$said")"
         wineserver -w
         echo "$settings" >"$ready"
     ) 9>"$WINEPREFIX.lock"
