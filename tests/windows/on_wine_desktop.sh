@@ -13,6 +13,8 @@ program=$(realpath "$2")
 export DISPLAY=$NORTHWISE_TEST_DISPLAY
 nw_wine_prefix
 
+NW_CHECK_ERR=$(mktemp /tmp/northwise-wine-desktop.XXXXXX)
+nw_at_exit 'rm -f "$NW_CHECK_ERR"'
 openbox >/dev/null 2>&1 &
 openbox_pid=$!
 nw_at_exit 'kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true'
