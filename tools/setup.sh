@@ -9,8 +9,12 @@ NORTHWISE_PACKAGES=(
   qt6-wayland
   fonts-dejavu-core
 )
-# What the disc target needs beyond the menu (tools/disc/make_disc.sh).
-NORTHWISE_DISC_PACKAGES=(patchelf xorriso)
+# What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
+# tools, and the cross compiler of the Windows edition it carries.
+NORTHWISE_DISC_PACKAGES=(
+  patchelf xorriso
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 libstb-dev
+)
 # What the tests need beyond the menu and the disc.
 NORTHWISE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev
@@ -20,7 +24,7 @@ NORTHWISE_TEST_PACKAGES=(
   qt6-svg-dev
   desktop-file-utils appstream dpkg-dev file lintian debootstrap bubblewrap
   dbus at-spi2-core python3-pyatspi
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64 libstb-dev openbox
+  wine wine64 openbox
 )
 
 # northwise_missing PACKAGE... : prints those of the packages not installed.

@@ -118,6 +118,14 @@ sed "s/@GLIBC@/$glibc/" "$here/start-northwise.in" >"$stage/start-northwise"
 chmod 755 "$stage/start-northwise"
 install -m 755 "$here/autorun" "$stage/autorun"
 
+# The Windows edition in a folder of its own with the documents it opens
+# beside itself, started by Windows' AutoPlay through autorun.inf.
+windows="$build/windows"
+[ -f "$windows/northwise.exe" ] || fail "no Windows edition in $windows (cmake --build $build --target windows)"
+mkdir -p "$stage/windows"
+install -m 644 "$windows/northwise.exe" "$app/License.txt" "$app/Readme.txt" "$stage/windows/"
+install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
+
 find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
 xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE -o "$out/northwise.iso" "$stage"
 echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"

@@ -1,0 +1,54 @@
+# The Windows edition as the disc carries it: autorun.inf at the root names
+# the program in its own folder, which Windows' AutoPlay starts; the program
+# there is the one built, with the documents it opens beside it under the
+# same names in the Joliet tree Windows reads; run under Wine from the
+# extracted, read-only medium under an awkward folder name, it shows its
+# window, hands the licence on the disc to the desktop by its exact path,
+# and Escape ends it with 0.
+# Usage (through on_wine_desktop.sh): windows_disc_test.sh wine BUILD/windows/northwise.exe
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+program=("$@")
+built=${program[-1]}
+build=$(cd "$(dirname "$built")/.." && pwd)
+
+cmake --build "$build" --target disc >"$NW_TMP/disc.log" 2>&1 || nw_fail "making the disc failed: $(cat "$NW_TMP/disc.log")"
+image="$build/disc/northwise.iso"
+medium="$NW_TMP/NORTHWISE “disc” é"
+xorriso -osirrox on -indev "$image" -extract / "$medium" >"$NW_TMP/extract.log" 2>&1 ||
+    nw_fail "cannot extract the image: $(cat "$NW_TMP/extract.log")"
+
+# autorun.inf's values, as Windows reads them: keys without regard to case,
+# paths with backslashes relative to the root.
+[ -f "$medium/autorun.inf" ] || nw_fail "the disc has no autorun.inf at its root"
+autorun_value() { tr -d '\r' <"$medium/autorun.inf" | sed -n "s/^$1=//Ip" | head -n 1; }
+open=$(autorun_value open)
+icon=$(autorun_value icon)
+label=$(autorun_value label)
+[ "$label" = Northwise ] || nw_fail "autorun.inf labels the disc '$label', not Northwise"
+exe="$medium/${open//\\//}"
+[ -f "$exe" ] || nw_fail "autorun.inf opens '$open', which is not on the disc"
+cmp -s "$exe" "$built" || nw_fail "the disc's $open is not the Windows edition this build made"
+[ -f "$medium/${icon%,*}" ] || [ -f "$medium/$(tr '\\' / <<<"${icon%,*}")" ] || nw_fail "autorun.inf's icon '$icon' is not on the disc"
+for document in License.txt Readme.txt; do
+    cmp -s "$(dirname "$exe")/$document" "$medium/$document" ||
+        nw_fail "the Windows program's folder has no $document like the one at the disc's root"
+done
+
+# Windows reads the Joliet tree, whose names must be the same.
+xorriso -rockridge off -indev "$image" -find / -type f >"$NW_TMP/joliet.txt" 2>"$NW_TMP/joliet.err" ||
+    nw_fail "cannot list the image's Joliet tree: $(cat "$NW_TMP/joliet.err")"
+for path in /autorun.inf "/${open//\\//}" "/$(dirname "${open//\\//}")/License.txt"; do
+    grep -qxF "'$path'" "$NW_TMP/joliet.txt" || nw_fail "the Joliet tree has no $path: $(cat "$NW_TMP/joliet.txt")"
+done
+
+chmod -R a-w "$medium"
+nw_at_exit 'chmod -R u+w "$medium" 2>/dev/null || true'
+nw_make_recorder
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]:0:${#program[@]}-1}" "$exe"
+for element in ${NW_ROUTE[ResourceKit]}; do nw_click_page "$element"; done
+nw_click ImgEndUser
+nw_expect_call 1 "file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$(dirname "$exe")/License.txt")" \
+    "ImgEndUser from the disc"
+nw_key Escape
+nw_expect_exit 0 "Escape from the disc"
+echo "PASS"
