@@ -63,7 +63,10 @@ done
 install -m 644 "$qt_translations/qtwebengine_locales/en-US.pak" "$app/qt/translations/qtwebengine_locales/"
 
 # Qt's plugins for X11, Wayland and printing; each pattern must find one.
-for pattern in platforms/libqxcb.so 'platforms/libqwayland-*.so' 'xcbglintegrations/*.so' 'wayland-*/*.so' \
+# Of Wayland's, only a client's: the compositor's (and the libraries they
+# pull in, libQt6WaylandCompositor among them) are never loaded by the menu.
+for pattern in platforms/libqxcb.so 'platforms/libqwayland-*.so' 'xcbglintegrations/*.so' \
+  'wayland-decoration-client/*.so' 'wayland-graphics-integration-client/*.so' 'wayland-shell-integration/*.so' \
   'printsupport/*.so' platforminputcontexts/libcomposeplatforminputcontextplugin.so; do
   mapfile -t plugins < <(cd "$qt_plugins" && compgen -G "$pattern" || true)
   [ ${#plugins[@]} -gt 0 ] || fail "no Qt plugin $pattern in $qt_plugins"
