@@ -25,8 +25,8 @@ media=("${@:-dvd}")
 source "$here/../tools/drive/drive.sh"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 
-cmake --build "$build" --target disc >/dev/null
 work=$(mktemp -d /tmp/northwise-disc-bench.XXXXXX)
+cmake --build "$build" --target disc >"$work/disc.log" 2>&1 || { cat "$work/disc.log" >&2; exit 1; }
 mount_point="$work/medium"
 cleanup() { nw_drive_unmount "$mount_point"; rm -rf "$work"; }
 trap cleanup EXIT

@@ -2,7 +2,7 @@
 # simulated drive (simulated_drive.py): mounts a view, makes the next start
 # cold and sums the reads the drive logged.
 #
-#   nw_drive_mount MODEL IMAGE TREE MOUNT_POINT LOG   (sets NW_DRIVE_PID)
+#   nw_drive_mount MODEL IMAGE TREE MOUNT_POINT LOG [--exact]   (sets NW_DRIVE_PID)
 #   nw_drive_unmount MOUNT_POINT
 #   nw_drive_cold                                     (drops the page cache; root)
 #   nw_drive_reads LOG FIRST_LINE                     (prints "BYTES ACCESSES")
@@ -10,9 +10,10 @@ NW_DRIVE_TOOL="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/simulated_drive.py"
 
 nw_drive_mount() {
     local model=$1 image=$2 tree=$3 mount_point=$4 log=$5
+    shift 5
     mkdir -p "$mount_point"
     : >"$log"
-    "$NW_DRIVE_TOOL" --model "$model" --log "$log" "$image" "$tree" "$mount_point" >"$log.out" 2>&1 &
+    "$NW_DRIVE_TOOL" --model "$model" --log "$log" "$@" "$image" "$tree" "$mount_point" >"$log.out" 2>&1 &
     NW_DRIVE_PID=$!
     for _ in $(seq 100); do
         mountpoint -q "$mount_point" && return 0

@@ -4,7 +4,7 @@
 # model would take for them, and a log of every read, so a start from the
 # medium can be timed and its accesses counted.
 #
-#   simulated_drive.py --model dvd|cd|usb|none --log FILE IMAGE TREE MOUNT_POINT
+#   simulated_drive.py --model dvd|cd|usb|none --log FILE [--exact] IMAGE TREE MOUNT_POINT
 #
 # IMAGE is the ISO image (it says where each file lies on the medium), TREE
 # the image extracted (it serves the bytes), MOUNT_POINT where the view
@@ -15,10 +15,14 @@
 # bytes costs N / rate, plus the access time unless it starts within 256 KiB
 # after where the previous read ended on the medium. The kernel's page cache
 # is kept, as with a real mount, so only what misses it reaches the drive.
+# --exact turns the kernel's read-ahead off, so the log shows exactly the
+# pages a program used (for recording them, not for timing: a real mount
+# reads ahead).
 #
-# Each read is one log line: "SECONDS POSITION BYTES ACCESS PATH", SECONDS
-# since the epoch when it was served, POSITION its first byte on the medium,
-# ACCESS 1 when it paid the access time.
+# Each read is one log line: "SECONDS POSITION BYTES ACCESS OFFSET PATH",
+# SECONDS since the epoch when it was served, POSITION its first byte on the
+# medium, ACCESS 1 when it paid the access time, OFFSET its first byte in
+# the file.
 import argparse
 import errno
 import os
@@ -70,7 +74,7 @@ class Drive:
         self.serving = 0
         self.previous_end = None
 
-    def read(self, position, size, read_bytes, path):
+    def read(self, position, size, read_bytes, path, offset=0):
         with self.turn:
             ticket = self.next_ticket
             self.next_ticket += 1
@@ -84,7 +88,7 @@ class Drive:
             # The tree's own disk time counts towards the model's.
             self.sleep(max(0.0, cost - (time.monotonic() - began)))
             self.previous_end = position + len(data)
-            self.log.write(f"{time.time():.6f} {position} {len(data)} {0 if near else 1} {path}\n")
+            self.log.write(f"{time.time():.6f} {position} {len(data)} {0 if near else 1} {offset} {path}\n")
             self.log.flush()
             return data
         finally:
@@ -124,7 +128,7 @@ class MediumView(Operations):
     def read(self, path, size, offset, fh):
         if path not in self.positions:
             raise FuseOSError(errno.EIO)
-        return self.drive.read(self.positions[path] + offset, size, lambda: os.pread(fh, size, offset), path)
+        return self.drive.read(self.positions[path] + offset, size, lambda: os.pread(fh, size, offset), path, offset)
 
     def release(self, path, fh):
         os.close(fh)
@@ -139,6 +143,7 @@ def main():
     parser = argparse.ArgumentParser(description="A read-only view of an extracted disc image, read at a drive's speed.")
     parser.add_argument("--model", choices=sorted(MODELS), required=True)
     parser.add_argument("--log", required=True, help="file that receives a line per read")
+    parser.add_argument("--exact", action="store_true", help="no read-ahead: only the pages asked for are read")
     parser.add_argument("image")
     parser.add_argument("tree")
     parser.add_argument("mount_point")
@@ -146,8 +151,9 @@ def main():
     positions = medium_positions(args.image)
     with open(args.log, "a", buffering=1) as log:
         view = MediumView(os.path.abspath(args.tree), positions, Drive(args.model, log))
+        options = {"max_readahead": 0} if args.exact else {}
         FUSE(view, args.mount_point, foreground=True, ro=True, allow_other=True, kernel_cache=True,
-             attr_timeout=3600, entry_timeout=3600, fsname="simulated-drive")
+             attr_timeout=3600, entry_timeout=3600, fsname="simulated-drive", **options)
 
 
 if __name__ == "__main__":
