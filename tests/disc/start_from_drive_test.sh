@@ -17,8 +17,14 @@ probe=$2
 [ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 
-# 246 when the start read its files where the program mapped them (23 MB).
-max_accesses=270
+# 6 today: the start file, then the read-ahead's pass over the start set
+# with the gaps it cannot read through (one inside ICU's 30 MB data), and
+# up to 10 when the menu touches a few pages the recording never saw. A
+# start set gone stale, or a first frame that loads more, misses at every
+# part again (246 accesses without the read-ahead: 25 s from a DVD), and
+# each access costs a DVD drive 0.1 s of the 3 s the start may take, of
+# which reading the set's 21 MB takes 2.1.
+max_accesses=12
 
 work=$(mktemp -d /tmp/northwise-drive-test.XXXXXX)
 mount_point="$work/medium"
@@ -38,7 +44,7 @@ nw_drive_cold
     nw_fail "the menu from the drive showed no painted window: $(cat "$work/probe.log")"
 read -r bytes accesses <<<"$(nw_drive_reads "$work/reads.log" 1)"
 grep -q ' /northwise/northwise$' "$work/reads.log" ||
-    nw_fail "the drive never served the menu's program: the start ran something else ($(cut -d' ' -f5 "$work/reads.log" | sort -u | head))"
+    nw_fail "the drive never served the menu's program: the start ran something else ($(cut -d' ' -f6 "$work/reads.log" | sort -u | head))"
 [ "$accesses" -le "$max_accesses" ] ||
-    nw_fail "the start read $bytes bytes in $accesses accesses before the first frame, more than $max_accesses; its reads, in order: $(cut -d' ' -f2- "$work/reads.log" | head -400)"
+    nw_fail "the start read $bytes bytes in $accesses accesses before the first frame, more than $max_accesses (if the menu now loads other pages first, record the start set again: tools/drive/record_start_set.sh); the reads that paid an access (position, bytes, offset, file): $(awk '$4 == 1 { print $2, $3, $5, $6 }' "$work/reads.log")"
 echo "PASS: $accesses accesses, $bytes bytes before the first frame"

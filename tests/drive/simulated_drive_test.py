@@ -62,7 +62,7 @@ class Accesses(unittest.TestCase):
                 log = io.StringIO()
                 drive = simulated_drive.Drive("none", log)
                 for position, size in reads:
-                    self.assertEqual(len(drive.read(position, size, lambda size=size: b"x" * size, "/f")), size)
+                    self.assertEqual(len(drive.read(position, size, lambda size=size: b"x" * size, "/f", 0)), size)
                 paid = [int(line.split()[3]) for line in log.getvalue().splitlines()]
                 self.assertEqual(paid, expected)
 
@@ -79,7 +79,7 @@ class Accesses(unittest.TestCase):
                 slept = []
                 drive = simulated_drive.Drive(model, io.StringIO(), sleep=slept.append)
                 for position, size in reads:
-                    drive.read(position, size, lambda size=size: b"x" * size, "/f")
+                    drive.read(position, size, lambda size=size: b"x" * size, "/f", 0)
                 # Less the moment the bytes took to come from the tree.
                 for seconds, cost in zip(slept, costs):
                     self.assertAlmostEqual(seconds, cost, delta=0.005)

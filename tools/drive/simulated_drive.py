@@ -74,7 +74,7 @@ class Drive:
         self.serving = 0
         self.previous_end = None
 
-    def read(self, position, size, read_bytes, path, offset=0):
+    def read(self, position, size, read_bytes, path, offset):
         with self.turn:
             ticket = self.next_ticket
             self.next_ticket += 1
