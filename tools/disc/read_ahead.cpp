@@ -6,6 +6,9 @@
 //
 //   read-ahead DISC_ROOT START_SET
 //
+// Prints how fast the medium gave the bytes (bytes per second), so that
+// the start file can tell the menu whether it runs from a slow medium.
+//
 // START_SET has a line "PATH OFFSET LENGTH" per part, PATH relative to
 // DISC_ROOT (tools/disc/start_set.txt, which make_disc.sh lays first on the
 // disc in the same order). C library only: it runs on any system the menu
@@ -13,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,7 +30,8 @@ int main(int argc, char** argv) {
     std::string openPath;
     int file = -1;
     char path[4096];
-    long long offset = 0, length = 0;
+    long long offset = 0, length = 0, bytesRead = 0;
+    const auto start = std::chrono::steady_clock::now();
     while (std::fscanf(parts, "%4095s %lld %lld", path, &offset, &length) == 3) {
         // Parts of one file follow each other: it is opened once.
         if (openPath != path) {
@@ -42,8 +47,11 @@ int main(int argc, char** argv) {
             if (got <= 0) break;
             offset += got;
             length -= got;
+            bytesRead += got;
         }
     }
     if (file >= 0) close(file);
     std::fclose(parts);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (bytesRead > 0 && took.count() > 0) std::printf("%.0f\n", bytesRead / took.count());
 }
