@@ -30,12 +30,15 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The start as the program does it alone: a disc with an empty start set.
 NORTHWISE_START_SET=/dev/null bash "$top/tools/disc/make_disc.sh" "$build" "$work/disc" >/dev/null
-nw_drive_mount none "$work/disc/northwise.iso" "$work/disc/root" "$mount_point" "$work/reads.log" --exact
 # A start does not always touch the same pages (what runs at once differs
-# from run to run): the set is what any of a few starts used.
-for _ in 1 2 3; do
+# from run to run, and with the drive's speed): the set is what any of a
+# few starts used, with no delays and at a USB stick's.
+for model in none none usb usb; do
+    nw_drive_mount "$model" "$work/disc/northwise.iso" "$work/disc/root" "$mount_point" "$work/reads-$model.log" --exact
     nw_drive_cold
     "$build/bench/northwise-bench-first-frame" 1 "$mount_point/start-northwise" >/dev/null
+    nw_drive_unmount "$mount_point"
+    cat "$work/reads-$model.log" >>"$work/reads.log"
 done
 
 "$top/tools/drive/start_set.py" "$work/reads.log" "$work/disc/root" >"$top/tools/disc/start_set.txt"
