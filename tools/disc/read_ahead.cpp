@@ -11,11 +11,12 @@
 //
 // START_SET has a line "PATH OFFSET LENGTH" per part, PATH relative to
 // DISC_ROOT (tools/disc/start_set.txt, which make_disc.sh lays first on the
-// disc in the same order). C library only: it runs on any system the menu
-// runs on, before anything of the menu is loaded.
+// disc in the same order). The C and C++ runtime only: it runs on any system
+// the menu runs on, before anything of the menu is loaded.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>

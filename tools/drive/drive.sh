@@ -4,8 +4,8 @@
 #
 #   nw_drive_mount MODEL IMAGE TREE MOUNT_POINT LOG [--exact]   (sets NW_DRIVE_PID)
 #   nw_drive_unmount MOUNT_POINT
-#   nw_drive_cold                                     (drops the page cache; root)
-#   nw_drive_reads LOG FIRST_LINE                     (prints "BYTES ACCESSES")
+#   nw_drive_cold             (drops the page cache; root)
+#   nw_drive_reads LOG FIRST_LINE   (prints "BYTES ACCESSES" of the reads from that line on)
 NW_DRIVE_TOOL="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/simulated_drive.py"
 
 nw_drive_mount() {
