@@ -17,8 +17,9 @@ probe=$2
 [ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 
-# 6 today: the start file, then the read-ahead's pass over the start set
-# with the gaps it cannot read through (one inside ICU's 30 MB data), and
+# 7 today: the start file, the read-ahead's own program (its loader reads a
+# page backwards), then the read-ahead's pass over the start set with the
+# gaps it does not read through (one inside ICU's 30 MB data), and
 # up to 10 when the menu touches a few pages the recording never saw. A
 # start set gone stale, or a first frame that loads more, misses at every
 # part again (246 accesses without the read-ahead: 25 s from a DVD), and
