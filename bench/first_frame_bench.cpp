@@ -1,9 +1,11 @@
 // Start of a program to its first painted frame, seen from outside on the X
 // server: from the fork to the moment the centre of its first mapped window
 // is no longer black. Runs two commands alternately (say, the menu from the
-// disc and the menu as installed) and prints min/median/max of each.
+// disc and the menu as installed) and prints min/median/max of each; with
+// one command, runs that one alone (a script that prepares every run, such as
+// a cold start from a simulated drive, runs it once at a time).
 //
-//   northwise-bench-first-frame RUNS COMMAND_A... -- COMMAND_B...
+//   northwise-bench-first-frame RUNS COMMAND_A... [-- COMMAND_B...]
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,6 +24,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Long enough for a cold start from a slow drive.
+constexpr int kDeadlineSeconds = 120;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -70,7 +75,7 @@ double measure(xcb_connection_t* x, const std::vector<char*>& command) {
         execvp(command[0], command.data());
         _exit(127);
     }
-    const Clock::time_point deadline = start + std::chrono::seconds(30);
+    const Clock::time_point deadline = start + std::chrono::seconds(kDeadlineSeconds);
     double result = -1;
     if (const xcb_window_t window = waitForMappedWindow(x, deadline)) {
         while (Clock::now() < deadline && !centreIsPainted(x, window)) usleep(500);
@@ -99,8 +104,8 @@ int main(int argc, char** argv) {
         else (past ? second : first).push_back(argv[i]);
     }
     const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
-    if (runs <= 0 || first.empty() || second.empty()) {
-        std::fputs("usage: northwise-bench-first-frame RUNS COMMAND_A... -- COMMAND_B...\n", stderr);
+    if (runs <= 0 || first.empty() || (past && second.empty())) {
+        std::fputs("usage: northwise-bench-first-frame RUNS COMMAND_A... [-- COMMAND_B...]\n", stderr);
         return 2;
     }
     first.push_back(nullptr);
@@ -118,18 +123,21 @@ int main(int argc, char** argv) {
     std::vector<double> a, b;
     for (int run = 0; run < runs; ++run) {
         for (auto [command, times] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
+            if (command->size() == 1) continue;  // only its closing null: no second command
             const double ms = measure(x, *command);
             if (ms < 0) {
-                std::fprintf(stderr, "northwise-bench-first-frame: %s showed no painted window within 30 s\n",
-                             (*command)[0]);
+                std::fprintf(stderr, "northwise-bench-first-frame: %s showed no painted window within %d s\n",
+                             (*command)[0], kDeadlineSeconds);
                 return 1;
             }
             times->push_back(ms);
         }
     }
     report("first:", a);
-    report("second:", b);
-    std::printf("ratio of medians (first / second): %.2f\n",
-                northwise::bench::summarise(a).median / northwise::bench::summarise(b).median);
+    if (!b.empty()) {
+        report("second:", b);
+        std::printf("ratio of medians (first / second): %.2f\n",
+                    northwise::bench::summarise(a).median / northwise::bench::summarise(b).median);
+    }
     xcb_disconnect(x);
 }

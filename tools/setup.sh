@@ -23,6 +23,7 @@ NORTHWISE_TEST_PACKAGES=(
   valgrind weston
   qt6-svg-dev
   desktop-file-utils appstream dpkg-dev file lintian debootstrap bubblewrap
+  python3-fusepy
   dbus at-spi2-core python3-pyatspi
   wine wine64 openbox
 )

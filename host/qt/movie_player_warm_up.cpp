@@ -84,6 +84,16 @@ void MoviePlayerWarmUp::nextStep() {
     if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
 }
 
+bool mediumFastEnoughToWarmUp(std::string_view measuredBytesPerSecond) {
+    // A USB stick gives about 30 MB/s, a DVD drive 10, a disk several hundred.
+    constexpr long long kFastMediumBytesPerSecond = 100'000'000;
+    if (measuredBytesPerSecond.empty()) return true;
+    long long rate = 0;
+    const char* end = measuredBytesPerSecond.data() + measuredBytesPerSecond.size();
+    const auto [stop, error] = std::from_chars(measuredBytesPerSecond.data(), end, rate);
+    return error != std::errc() || stop != end || rate >= kFastMediumBytesPerSecond;
+}
+
 bool enoughMemoryToWarmUp(std::string_view meminfo) {
     constexpr std::string_view key = "MemAvailable:";
     const size_t at = meminfo.find(key);

@@ -41,4 +41,11 @@ private:
 // Whether /proc/meminfo's text shows kWarmUpMemoryKb available.
 bool enoughMemoryToWarmUp(std::string_view meminfo);
 
+// Whether the medium the menu runs from gives its bytes fast enough for a
+// warm-up, given the rate the disc's start file measured there (bytes per
+// second; empty when none was measured, as when installed). From a drive
+// or a stick, the player's scattered pages take longer to read than a user
+// takes to click, and every page the menu then needs waits behind them.
+bool mediumFastEnoughToWarmUp(std::string_view measuredBytesPerSecond);
+
 }  // namespace northwise

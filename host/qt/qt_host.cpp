@@ -82,6 +82,7 @@ void QtHost::endProgram() {
 }
 
 void QtHost::warmUpMoviePlayer(const Screen& shown, const std::string& moviePath) {
+    if (!mediumFastEnoughToWarmUp(qgetenv("NORTHWISE_MEDIUM_BYTES_PER_SECOND").toStdString())) return;
     if (ScreenWindow* window = windowOf(shown))
         warmUp_ = std::make_unique<MoviePlayerWarmUp>(*playerLoader_, *window, moviePath);
 }

@@ -7,12 +7,15 @@
 #
 # BUILD_DIR is a built tree; what `cmake --install` puts in the program's
 # private folder is the disc's northwise/. OUTPUT_DIR receives root/ (the
-# disc's tree) and northwise.iso.
+# disc's tree) and northwise.iso. The start set (the parts of files the
+# menu reads before its first frame) is tools/disc/start_set.txt, or the
+# file NORTHWISE_START_SET names.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
 out=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+start_set=${NORTHWISE_START_SET:-$here/start_set.txt}
 stage="$out/root"
 app="$stage/northwise"
 fail() { echo "make_disc: $*" >&2; exit 1; }
@@ -55,15 +58,21 @@ core="core.ruffle.$core_hash.js"
 for file in "$core" "$wasm"; do [ -f "$ruffle/$file" ] || fail "ruffle.js loads $file, which is not installed in $ruffle"; done
 find "$ruffle" -type f \( -name 'core.ruffle.*.js' -o -name '*.wasm' \) -not -name "$core" -not -name "$wasm" -delete
 
-# The web engine's helper process, its resource packs and one locale.
+# The web engine's helper process, its resource packs and one locale; the
+# start file's read-ahead and its list.
 install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/"
+install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
+grep -v '^#' "$start_set" >"$app/start-set" || true
 for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
   install -m 644 "$qt_data/resources/$pack" "$app/qt/resources/"
 done
 install -m 644 "$qt_translations/qtwebengine_locales/en-US.pak" "$app/qt/translations/qtwebengine_locales/"
 
 # Qt's plugins for X11, Wayland and printing; each pattern must find one.
-for pattern in platforms/libqxcb.so 'platforms/libqwayland-*.so' 'xcbglintegrations/*.so' 'wayland-*/*.so' \
+# Of Wayland's, only a client's: the compositor's (and the libraries they
+# pull in, libQt6WaylandCompositor among them) are never loaded by the menu.
+for pattern in platforms/libqxcb.so 'platforms/libqwayland-*.so' 'xcbglintegrations/*.so' \
+  'wayland-decoration-client/*.so' 'wayland-graphics-integration-client/*.so' 'wayland-shell-integration/*.so' \
   'printsupport/*.so' platforminputcontexts/libcomposeplatforminputcontextplugin.so; do
   mapfile -t plugins < <(cd "$qt_plugins" && compgen -G "$pattern" || true)
   [ ${#plugins[@]} -gt 0 ] || fail "no Qt plugin $pattern in $qt_plugins"
@@ -126,6 +135,13 @@ mkdir -p "$stage/windows"
 install -m 644 "$windows/northwise.exe" "$app/License.txt" "$app/Readme.txt" "$stage/windows/"
 install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
 
+# What the start reads lies first on the disc, in the order it reads it:
+# the start files, the read-ahead and its list, then the start set's files.
+{ echo autorun; echo start-northwise; echo northwise/libexec/read-ahead; echo northwise/start-set; cut -d' ' -f1 "$app/start-set"; } |
+  awk '!seen[$0]++' >"$out/start-order"
+while read -r path; do [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_start_set.sh)"; done <"$out/start-order"
+awk -v n="$(wc -l <"$out/start-order")" '{ print n - NR + 1, "/" $0 }' "$out/start-order" >"$out/sort-weights"
+
 find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
-xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE -o "$out/northwise.iso" "$stage"
+xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE --sort-weight-list "$out/sort-weights" -o "$out/northwise.iso" "$stage"
 echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"

@@ -1,0 +1,45 @@
+#!/usr/bin/python3
+# The start set made from a start's reads: which gaps between the pages a
+# start used the read-ahead skips and which it reads through.
+#   start_set_test.py
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "drive"))
+import start_set
+
+KIB = 1024
+MIB = 1024 * KIB
+SIZE = 64 * MIB
+
+
+class Merged(unittest.TestCase):
+    # (pages read as (begin, end), the parts the read-ahead reads)
+    CASES = {
+        "overlapping and touching reads are one part":
+            ([(0, 8 * KIB), (4 * KIB, 12 * KIB), (12 * KIB, 16 * KIB)], [[0, 16 * KIB]]),
+        "a gap a drive skips freely stays a gap":
+            ([(0, 4 * KIB), (260 * KIB, 264 * KIB)], [[0, 4 * KIB], [260 * KIB, 264 * KIB]]),
+        "a gap cheaper to read than an access is read":
+            ([(0, 4 * KIB), (4 * KIB + 600 * KIB, 608 * KIB + 4 * KIB)], [[0, 612 * KIB]]),
+        "a gap longer than 1 MiB is left to an access":
+            ([(0, 4 * KIB), (2 * MIB, 2 * MIB + 4 * KIB)], [[0, 4 * KIB], [2 * MIB, 2 * MIB + 4 * KIB]]),
+        "a read within a page starts at the page":
+            ([(5000, 6000)], [[4096, 6000]]),
+        "out of order reads are sorted":
+            ([(8 * MIB, 8 * MIB + 4 * KIB), (0, 4 * KIB)], [[0, 4 * KIB], [8 * MIB, 8 * MIB + 4 * KIB]]),
+        "a short head before the first part is read, the next file following":
+            ([(512 * KIB, 516 * KIB)], [[0, 516 * KIB]]),
+        "a short tail after the last part is read":
+            ([(0, 4 * KIB), (SIZE - 700 * KIB, SIZE - 600 * KIB)], [[0, 4 * KIB], [SIZE - 700 * KIB, SIZE]]),
+    }
+
+    def test_parts(self):
+        for name, (reads, parts) in self.CASES.items():
+            with self.subTest(name):
+                self.assertEqual(start_set.merged(reads, SIZE), parts)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,58 @@
+// The disc's read-ahead: reads the pages of the menu's files that its start
+// needs, in one pass in the order they lie on the disc, so that the program
+// then finds them in memory instead of waiting for the drive's head at each
+// page it maps. It only warms the page cache: whatever it cannot read, the
+// program reads itself later.
+//
+//   read-ahead DISC_ROOT START_SET
+//
+// Prints how fast the medium gave the bytes (bytes per second), so that
+// the start file can tell the menu whether it runs from a slow medium.
+//
+// START_SET has a line "PATH OFFSET LENGTH" per part, PATH relative to
+// DISC_ROOT (tools/disc/start_set.txt, which make_disc.sh lays first on the
+// disc in the same order). The C and C++ runtime only: it runs on any system
+// the menu runs on, before anything of the menu is loaded.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    const std::string root = argv[1];
+    FILE* parts = std::fopen(argv[2], "r");
+    if (!parts) return 1;
+    std::vector<char> buffer(1 << 20);
+    std::string openPath;
+    int file = -1;
+    char path[4096];
+    long long offset = 0, length = 0, bytesRead = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::fscanf(parts, "%4095s %lld %lld", path, &offset, &length) == 3) {
+        // Parts of one file follow each other: it is opened once.
+        if (openPath != path) {
+            if (file >= 0) close(file);
+            openPath = path;
+            file = open((root + "/" + openPath).c_str(), O_RDONLY);
+            // Exactly the parts: the kernel's own read-ahead would read the
+            // gaps between them too.
+            if (file >= 0) posix_fadvise(file, 0, 0, POSIX_FADV_RANDOM);
+        }
+        while (file >= 0 && length > 0) {
+            const ssize_t got = pread(file, buffer.data(), std::min<long long>(length, buffer.size()), offset);
+            if (got <= 0) break;
+            offset += got;
+            length -= got;
+            bytesRead += got;
+        }
+    }
+    if (file >= 0) close(file);
+    std::fclose(parts);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (bytesRead > 0 && took.count() > 0) std::printf("%.0f\n", bytesRead / took.count());
+}

@@ -1,0 +1,40 @@
+# Sourced by the benchmark and the test that start the menu from the
+# simulated drive (simulated_drive.py): mounts a view, makes the next start
+# cold and sums the reads the drive logged.
+#
+#   nw_drive_mount MODEL IMAGE TREE MOUNT_POINT LOG [--exact]   (sets NW_DRIVE_PID)
+#   nw_drive_unmount MOUNT_POINT
+#   nw_drive_cold             (drops the page cache; root)
+#   nw_drive_reads LOG FIRST_LINE   (prints "BYTES ACCESSES" of the reads from that line on)
+NW_DRIVE_TOOL="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/simulated_drive.py"
+
+nw_drive_mount() {
+    local model=$1 image=$2 tree=$3 mount_point=$4 log=$5
+    shift 5
+    mkdir -p "$mount_point"
+    : >"$log"
+    "$NW_DRIVE_TOOL" --model "$model" --log "$log" "$@" "$image" "$tree" "$mount_point" >"$log.out" 2>&1 &
+    NW_DRIVE_PID=$!
+    for _ in $(seq 100); do
+        mountpoint -q "$mount_point" && return 0
+        kill -0 "$NW_DRIVE_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "the simulated drive did not mount $mount_point: $(cat "$log.out")" >&2
+    return 1
+}
+
+nw_drive_unmount() {
+    umount "$1" 2>/dev/null || true
+    [ -z "${NW_DRIVE_PID:-}" ] || wait "$NW_DRIVE_PID" 2>/dev/null || true
+    NW_DRIVE_PID=
+}
+
+nw_drive_cold() {
+    sync
+    echo 3 >/proc/sys/vm/drop_caches
+}
+
+nw_drive_reads() {
+    tail -n +"$2" "$1" | awk '{ bytes += $3; accesses += $4 } END { printf "%d %d\n", bytes, accesses }'
+}
