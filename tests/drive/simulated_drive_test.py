@@ -76,13 +76,22 @@ class Accesses(unittest.TestCase):
         ]
         for model, reads, costs in cases:
             with self.subTest(model):
+                # The tree's own disk time counts towards the model's: here
+                # each read of the tree takes 1 ms on a clock of the test's.
+                now = [0.0]
+
+                def from_tree(size):
+                    now[0] += 0.001
+                    return b"x" * size
+
                 slept = []
-                drive = simulated_drive.Drive(model, io.StringIO(), sleep=slept.append)
+                drive = simulated_drive.Drive(model, io.StringIO(), sleep=slept.append, clock=lambda: now[0])
                 for position, size in reads:
-                    drive.read(position, size, lambda size=size: b"x" * size, "/f", 0)
-                # Less the moment the bytes took to come from the tree.
-                for seconds, cost in zip(slept, costs):
-                    self.assertAlmostEqual(seconds, cost, delta=0.005)
+                    drive.read(position, size, lambda size=size: from_tree(size), "/f", 0)
+                expected = [max(0.0, cost - 0.001) for cost in costs]
+                self.assertEqual(len(slept), len(expected))
+                for seconds, cost in zip(slept, expected):
+                    self.assertAlmostEqual(seconds, cost, places=9)
 
 if __name__ == "__main__":
     unittest.main()

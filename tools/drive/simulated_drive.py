@@ -65,10 +65,11 @@ def medium_positions(image):
 class Drive:
     """Serves reads one at a time in arrival order, each taking the model's time."""
 
-    def __init__(self, model, log, sleep=time.sleep):
+    def __init__(self, model, log, sleep=time.sleep, clock=time.monotonic):
         self.rate, self.access_time = MODELS[model]
         self.log = log
         self.sleep = sleep
+        self.clock = clock
         self.turn = threading.Condition()
         self.next_ticket = 0
         self.serving = 0
@@ -81,12 +82,12 @@ class Drive:
             while self.serving != ticket:
                 self.turn.wait()
         try:
-            began = time.monotonic()
+            began = self.clock()
             data = read_bytes()
             near = self.previous_end is not None and 0 <= position - self.previous_end <= NEAR_AFTER
             cost = (len(data) / self.rate if self.rate else 0.0) + (0.0 if near else self.access_time)
             # The tree's own disk time counts towards the model's.
-            self.sleep(max(0.0, cost - (time.monotonic() - began)))
+            self.sleep(max(0.0, cost - (self.clock() - began)))
             self.previous_end = position + len(data)
             self.log.write(f"{time.time():.6f} {position} {len(data)} {0 if near else 1} {offset} {path}\n")
             self.log.flush()
