@@ -55,9 +55,9 @@ echo "northwise.exe: $whole bytes ($(mib "$whole")); resource section $resources
 echo "bare_win32_window.exe: $(stat -c %s "$bare") bytes"
 
 # The bare window takes the menu's own client size, as the menu reports it.
-client=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts | awk '$1 == "window" && $2 == "frmMain" { print $3, $4 }')
+client=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts 2>"$work/facts.err" | awk '$1 == "window" && $2 == "frmMain" { print $3, $4 }')
 read -r width height <<<"$client"
-[ -n "${height:-}" ] || nw_fail "northwise-snapshot --facts gave no client size for frmMain"
+[ -n "${height:-}" ] || nw_fail "northwise-snapshot --facts gave no client size for frmMain: $(cat "$work/facts.err")"
 
 wineserver -p
 nw_at_exit 'wineserver -k 2>/dev/null || true'
