@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Windows edition's figures in one run: the program's size, whole and
+# without the resource section that holds its compiled-in pictures (with
+# the icon, pointer and manifest), and its start to first painted frame
+# under Wine beside a bare Win32 window of the same client size
+# (bench/bare_win32_window.cpp), alternating, as min / median / max.
+# Both start with a Wine server already running, as on a desktop where Wine
+# has run before: the first start of a server alone costs more than either
+# program. Seen from outside, on the X server, by northwise-bench-first-frame.
+#
+#   bench/windows_start_bench.sh [ROUNDS]
+#
+# Builds the Windows edition in build/ first. Uses a Wine prefix of its own
+# under build/ (made on the first run) and a virtual X server of its own
+# with a window manager (openbox): without one, Wine stalls on each
+# window's destruction.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$here/../build" && pwd)
+# A black root, so a window that has not painted yet reads as black.
+[ -n "${NORTHWISE_BENCH_X:-}" ] || NORTHWISE_BENCH_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24 -br' "$0" "$@"
+rounds=${1:-10}
+menu="$build/windows/northwise.exe"
+bare="$build/windows/bench/bare_win32_window.exe"
+first_frame="$build/bench/northwise-bench-first-frame"
+
+export NORTHWISE_WINE_PREFIX="$build/wine-bench-prefix"
+source "$here/../tests/support/polling.sh"
+source "$here/../tests/windows/wine_lib.sh"
+work=$(mktemp -d /tmp/northwise-windows-bench.XXXXXX)
+nw_at_exit 'rm -rf "$work"'
+NW_CHECK_ERR="$work/check.err"
+cmake --build "$build" --target windows northwise-bench-first-frame northwise-snapshot >"$work/build.log" 2>&1 ||
+    nw_fail "could not build the Windows edition and the benchmark: $(cat "$work/build.log")"
+nw_wine_prefix
+
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+nw_at_exit 'kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true'
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+nw_wait_until 10 "the window manager (openbox)" window_manager_running
+
+# SECTION's size in the program file, from its section table.
+section_size() {
+    local hex
+    hex=$(x86_64-w64-mingw32-objdump -h "$1" | awk -v name="$2" '$2 == name { print $3 }')
+    [ -n "$hex" ] || nw_fail "$1 has no $2 section"
+    echo $((16#$hex))
+}
+mib() { awk -v b="$1" 'BEGIN { printf "%.2f MiB", b / 1048576 }'; }
+whole=$(stat -c %s "$menu")
+resources=$(section_size "$menu" .rsrc)
+echo "northwise.exe: $whole bytes ($(mib "$whole")); resource section $resources bytes;" \
+    "without it $((whole - resources)) bytes ($(mib $((whole - resources))))"
+echo "bare_win32_window.exe: $(stat -c %s "$bare") bytes"
+
+# The bare window takes the menu's own client size, as the menu reports it.
+client=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts 2>"$work/facts.err" | awk '$1 == "window" && $2 == "frmMain" { print $3, $4 }')
+read -r width height <<<"$client"
+[ -n "${height:-}" ] || nw_fail "northwise-snapshot --facts gave no client size for frmMain: $(cat "$work/facts.err")"
+
+wineserver -p
+nw_at_exit 'wineserver -k 2>/dev/null || true'
+# One untimed start of each, so the first timed round does not pay alone
+# for reading Wine's files.
+"$first_frame" 1 wine "$menu" -- wine "$bare" "$width" "$height" >/dev/null
+echo "start to first painted frame under Wine (server running), $rounds rounds alternating;" \
+    "first: the menu, second: a bare Win32 window of ${width}x${height}"
+"$first_frame" "$rounds" wine "$menu" -- wine "$bare" "$width" "$height"
