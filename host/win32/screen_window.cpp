@@ -128,13 +128,18 @@ PixelSize ScreenWindow::clientSize() const {
     return adaptedClientSize(core_.screen(), outerWidthBeforeLoad_, density_.layout());
 }
 
-void ScreenWindow::show(HWND centredOver) {
+SIZE ScreenWindow::outerSizeAt(UINT dpi) const {
     const PixelSize client = clientSize();
     RECT outer{0, 0, client.width, client.height};
     AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), GetDpiForWindow(window_));
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
+                             static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void ScreenWindow::show(HWND centredOver) {
+    const SIZE outer = outerSizeAt(GetDpiForWindow(window_));
+    const int width = outer.cx;
+    const int height = outer.cy;
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE;
     int x = 0, y = 0;
     if (centredOver) {
@@ -308,10 +313,14 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_SIZE: takeOuterSize(); return 0;
         // Moved to a display of another density: Windows' suggested
         // rectangle keeps the window's size in inches.
+        // Laid out once, at start, the pictures keep their pixels on the new
+        // monitor: the client area keeps its size, only the frame follows
+        // the new density, and the window goes where Windows suggests.
         case WM_DPICHANGED: {
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            const SIZE outer = outerSizeAt(HIWORD(wParam));
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
         case WM_GETOBJECT:

@@ -54,6 +54,8 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void refresh() override;
     PixelSize clientSize() const;
+    // The outer size that frames the client area at this density.
+    SIZE outerSizeAt(UINT dpi) const;
     // The shown element under the client point that takes the pointer, or
     // null.
     Element* pointerTargetAt(int x, int y);
