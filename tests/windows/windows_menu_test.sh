@@ -12,6 +12,10 @@ source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 program=("$@")
 
+# Each part says when it starts, so a run cut short by its time limit
+# shows how far it came.
+step() { echo "$(date +%T) $*"; }
+
 # Root mean square error, 0 to 1, above which a page does not look as drawn
 # on Linux: the two editions decode the JPEG pictures with different
 # decoders.
@@ -62,6 +66,7 @@ expect_looks_like() {
 }
 
 nw_make_recorder
+step "every page by mouse"
 # Mail links reach xdg-email; its calls are recorded beside xdg-open's.
 ln -s xdg-open "$NW_RECORDER_BIN/xdg-email"
 nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]}"
@@ -72,6 +77,7 @@ for i in "${!NW_TOUR_ELEMENTS[@]}"; do
     expect_looks_like "${NW_TOUR_PAGES[$i]}"
 done
 
+step "every page by keyboard"
 # By keyboard: Tab until the focus ring is on the tour's next element,
 # Return, and its page shows as on Linux. The ring's bright inner line lies
 # two pixels inside the element's edge, in both editions.
@@ -109,6 +115,7 @@ for i in "${!NW_TOUR_ELEMENTS[@]}"; do
     nw_wait_until 10 "Return on ${NW_TOUR_ELEMENTS[$i]} to show ${NW_TOUR_PAGES[$i]}" closest_page_is "${NW_TOUR_PAGES[$i]}"
 done
 
+step "every page by a screen reader"
 # By a screen reader (Active Accessibility, read by a Windows probe under
 # Wine): each trigger of the tour is offered where it is seen, shown, with a
 # default action, and that action reaches its page.
@@ -127,6 +134,7 @@ for i in "${!NW_TOUR_ELEMENTS[@]}"; do
     nw_wait_until 10 "the screen reader's press on $element to show ${NW_TOUR_PAGES[$i]}" closest_page_is "${NW_TOUR_PAGES[$i]}"
 done
 
+step "the overview and the links"
 # The overview opens over the menu (the tour ends where it began) and its
 # Return button closes it again.
 [ "${NW_TOUR_PAGES[-1]}" = "${NW_TOUR_PAGES[0]}" ] || nw_fail "the tour ends on ${NW_TOUR_PAGES[-1]}, not where the overview is"
@@ -152,6 +160,7 @@ nw_start "${program[@]}"
 nw_click imgBtnQuit
 nw_expect_exit 0 "Quit"
 
+step "a document from an awkward folder"
 # From a folder whose name has spaces, letters outside ASCII and a "#", a
 # document beside the program reaches the desktop by its exact path:
 # Windows is given it in UTF-16, and winebrowser hands it on as a file URL.
@@ -166,6 +175,7 @@ nw_expect_call 3 "file://$(python3 -c 'import sys, urllib.parse; print(urllib.pa
 nw_key Escape
 nw_expect_exit 0 "Escape from $folder"
 
+step "the start at 144 dpi"
 # Laid out for 96 dpi, the menu shrinks its twips at start so that each
 # picture keeps its size in pixels: the window and its start page as at 96.
 set_log_pixels 144
