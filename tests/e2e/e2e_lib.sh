@@ -17,7 +17,7 @@ NW_RECORDER_BIN="$NW_TMP/recorder-bin"
 NW_CHECK_ERR="$NW_TMP/check.err"
 
 nw_cleanup() {
-    if [ -n "$NW_PID" ] && kill -0 "$NW_PID" 2>/dev/null; then kill "$NW_PID" 2>/dev/null || true; wait "$NW_PID" 2>/dev/null || true; fi
+    nw_stop "$NW_PID"
     # A step that failed half-way may leave a button or key held on the
     # shared X server.
     for button in 1 2 3; do xdotool mouseup "$button" 2>/dev/null || true; done

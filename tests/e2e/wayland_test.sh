@@ -13,7 +13,7 @@ NW_CHECK_ERR="$runtime/check.err"
 weston_pid=
 program_pid=
 cleanup() {
-    for pid in $program_pid $weston_pid; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+    nw_stop $program_pid $weston_pid
     rm -rf "$runtime"
 }
 nw_at_exit cleanup

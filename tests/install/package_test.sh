@@ -19,7 +19,7 @@ NW_CHECK_ERR="$work/check.err"
 nw_fail_details() { [ ! -s "$work/program.log" ] || { echo "--- program output:"; cat "$work/program.log"; }; }
 program_pid=
 cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
+    nw_stop "$program_pid"
     xdotool keyup Escape 2>/dev/null || true
     rm -rf "$work"
 }

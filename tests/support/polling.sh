@@ -37,3 +37,21 @@ nw_holds() {
         sleep 0.1
     done
 }
+
+# nw_stop PID... : ends each process and reaps it; one that does not end
+# within 10 s of being asked (stuck in its own shutdown on a loaded machine)
+# is killed, so a clean-up never hangs a test that has passed.
+nw_stop() {
+    local pid deadline
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || true
+        deadline=$(nw_deadline 10)
+        while [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]] && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
+        if [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]]; then
+            echo "process $pid did not end within 10s of being asked; killed" >&"$NW_STDERR"
+            kill -9 "$pid" 2>/dev/null || true
+        fi
+        wait "$pid" 2>/dev/null || true
+    done
+}

@@ -17,7 +17,7 @@ NW_CHECK_ERR=$(mktemp /tmp/northwise-wine-desktop.XXXXXX)
 nw_at_exit 'rm -f "$NW_CHECK_ERR"'
 openbox >/dev/null 2>&1 &
 openbox_pid=$!
-nw_at_exit 'kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true'
+nw_at_exit 'nw_stop "$openbox_pid"'
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 nw_wait_until 10 "the window manager (openbox)" window_manager_running
 
