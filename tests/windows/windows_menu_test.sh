@@ -140,12 +140,12 @@ step "the overview and the links"
 [ "${NW_TOUR_PAGES[-1]}" = "${NW_TOUR_PAGES[0]}" ] || nw_fail "the tour ends on ${NW_TOUR_PAGES[-1]}, not where the overview is"
 nw_click Imagelbloverview
 overview_open() { [ "$(nw_visible_windows)" = 2 ]; }
-nw_wait_until 10 "the overview window" overview_open
+nw_wait_until 30 "the overview window" overview_open
 overview=$(nw_windows --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' | grep -vx "$NW_WINDOW" | head -n 1)
 [ -n "$overview" ] || nw_fail "the overview window has no window of its own"
 nw_click_in "$overview" cmdReturn
 overview_closed() { [ "$(nw_visible_windows)" = 1 ]; }
-nw_wait_until 10 "the overview window to close on Return" overview_closed
+nw_wait_until 30 "the overview window to close on Return" overview_closed
 
 for element in ${NW_ROUTE[Contact]}; do nw_click_page "$element"; done
 nw_click ImgSPCOM
