@@ -123,8 +123,8 @@ if pgrep -af "^$mount_point/" | grep -q -- '--no-sandbox'; then nw_fail "a helpe
 # older, and then no library of the system's C library generation (nor one
 # the disc carries for older systems) is mapped; else the system's, and
 # nothing of the disc's generation is.
-carried_version=$("$medium/northwise/ld-linux-x86-64.so.2" --version | grep -oP 'release version \K[0-9.]+')
-system_version=$(nw_in_debian_system "$system" root -- getconf GNU_LIBC_VERSION | grep -oP '[0-9.]+')
+carried_version=$("$medium/northwise/ld-linux-x86-64.so.2" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
+system_version=$(nw_in_debian_system "$system" root -- getconf GNU_LIBC_VERSION | grep -oP '[0-9]+\.[0-9]+')
 generation=$(cd "$medium/northwise/older-systems" && ls; echo ld-linux-x86-64.so.2)
 for pid in $pids; do
     # The mapped files' paths, which may hold spaces.
