@@ -137,7 +137,7 @@ loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
 older_systems=older-systems
 install -m 755 "$(readlink -f /lib64/ld-linux-x86-64.so.2)" "$app/$loader"
 mkdir -p "$app/$older_systems"
-mapfile -t c_library < <(dpkg -L libc6 | grep -E "^(/usr)?/lib/$(gcc -print-multiarch)/[^/]+\.so\.[0-9]+$" | grep -v "/$loader$")
+mapfile -t c_library < <(dpkg -L "libc6:$(dpkg --print-architecture)" | grep -E "^(/usr)?/lib/$(gcc -print-multiarch)/[^/]+\.so\.[0-9]+$" | grep -v "/$loader$")
 [ ${#c_library[@]} -gt 0 ] || fail "dpkg -L libc6 names no libraries of the C library"
 mapfile -t older_system_libs < <(grep -v '^#' "$here/older_system_libraries.txt" | sed '/^$/d')
 for soname in libstdc++.so.6 libgcc_s.so.1 "${older_system_libs[@]}"; do
