@@ -25,15 +25,31 @@ xorriso -osirrox on -indev "$build/disc/northwise.iso" -extract / "$medium" >"$N
 for file in start-northwise License.txt Readme.txt; do [ -f "$medium/$file" ] || nw_fail "the disc has no $file at its root"; done
 chmod -R a-w "$medium"
 
-# On a system whose C library is older than the menu's, the start file says
-# so in one sentence instead of leaving a loader error.
-mkdir -p "$NW_TMP/old-system"
-printf '#!/bin/sh\necho "glibc 2.31"\n' >"$NW_TMP/old-system/getconf"
-chmod +x "$NW_TMP/old-system/getconf"
-status=0
-PATH="$NW_TMP/old-system:$PATH" "$medium/autorun" >"$NW_TMP/old.out" 2>&1 || status=$?
-[ "$status" = 1 ] && grep -qx "This system is too old for the Northwise menu: it has version 2.31 of the GNU C library, and the menu needs 2.3[0-9] or later." "$NW_TMP/old.out" ||
-    nw_fail "on a system with glibc 2.31 autorun ended with $status and said: $(cat "$NW_TMP/old.out")"
+# On a system the menu cannot run on, the start file says why in one
+# sentence instead of leaving a loader error: each case is a system's
+# answers to `uname -m` and `getconf GNU_LIBC_VERSION` (empty: it has no
+# GNU C library) and the sentence.
+refusals=(
+    "x86_64|glibc 2.30|This system is too old for the Northwise menu: it has version 2.30 of the GNU C library, and the menu needs 2.31 or later."
+    "x86_64|glibc 1.9|This system is too old for the Northwise menu: it has version 1.9 of the GNU C library, and the menu needs 2.31 or later."
+    "x86_64|glibc 2.30.9|This system is too old for the Northwise menu: it has version 2.30 of the GNU C library, and the menu needs 2.31 or later."
+    "x86_64|musl libc|The Northwise menu cannot run on this system: it has no GNU C library, and the menu needs version 2.31 or later."
+    "x86_64||The Northwise menu cannot run on this system: it has no GNU C library, and the menu needs version 2.31 or later."
+    "aarch64|glibc 2.36|The Northwise menu cannot run on this system: it is a aarch64 system, and the menu runs on 64-bit PC (x86_64) systems only."
+)
+for refusal in "${refusals[@]}"; do
+    IFS='|' read -r machine libc sentence <<<"$refusal"
+    fake="$NW_TMP/fake-system"
+    rm -rf "$fake"
+    mkdir -p "$fake"
+    printf '#!/bin/sh\necho "%s"\n' "$machine" >"$fake/uname"
+    if [ -n "$libc" ]; then printf '#!/bin/sh\necho "%s"\n' "$libc" >"$fake/getconf"; else printf '#!/bin/sh\nexit 1\n' >"$fake/getconf"; fi
+    chmod +x "$fake/uname" "$fake/getconf"
+    status=0
+    PATH="$fake:$PATH" "$medium/autorun" >"$NW_TMP/refused.out" 2>&1 || status=$?
+    [ "$status" = 1 ] && [ "$(cat "$NW_TMP/refused.out")" = "$sentence" ] ||
+        nw_fail "on a system answering '$machine' and '$libc' autorun ended with $status and said '$(cat "$NW_TMP/refused.out")', not '$sentence'"
+done
 (cd "$medium" && find . -printf '%p %s %T@\n' | sort) >"$NW_TMP/medium.before"
 
 # Where a desktop would mount it, under a name with a space, a quote and a
@@ -104,6 +120,28 @@ for pid in $pids; do
     [ -z "$outside" ] || nw_fail "process $pid maps Qt from outside the disc: $outside"
 done
 if pgrep -af "^$mount_point/" | grep -q -- '--no-sandbox'; then nw_fail "a helper of the web engine runs without its sandbox"; fi
+
+# Every process runs with one C library: the disc's where the system's is
+# older, and then no library of the system's C library generation (nor one
+# the disc carries for older systems) is mapped; else the system's, and
+# nothing of the disc's generation is.
+carried_version=$("$medium/northwise/ld-linux-x86-64.so.2" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
+system_version=$(nw_in_debian_system "$system" root -- getconf GNU_LIBC_VERSION | grep -oP '[0-9]+\.[0-9]+')
+generation=$(cd "$medium/northwise/older-systems" && ls; echo ld-linux-x86-64.so.2)
+for pid in $pids; do
+    # The mapped files' paths, which may hold spaces.
+    files=$(sed -E 's/^([^ ]+ +){5}//' "/proc/$pid/maps" 2>/dev/null) || continue
+    c_library=$(awk 'NR == FNR { generation[$0] = 1; next } { n = split($0, part, "/") } n && part[n] in generation' \
+        <(echo "$generation") <(echo "$files") | sort -u)
+    [ -n "$c_library" ] || nw_fail "process $pid maps no C library at all: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+    if [ "$(printf '%s\n' "$system_version" "$carried_version" | sort -V | head -n1)" != "$carried_version" ]; then
+        from_system=$(grep -v "^$mount_point/" <<<"$c_library" || true)
+        [ -z "$from_system" ] || nw_fail "with the system's C library $system_version older than the disc's $carried_version, process $pid maps from the system: $from_system"
+    else
+        from_disc=$(grep "^$mount_point/" <<<"$c_library" || true)
+        [ -z "$from_disc" ] || nw_fail "with the system's C library $system_version as new as the disc's $carried_version, process $pid maps the disc's: $from_disc"
+    fi
+done
 
 nw_click_in "$overview" cmdReturn
 overview_closed() { ! overview_open; }

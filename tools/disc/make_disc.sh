@@ -58,9 +58,12 @@ core="core.ruffle.$core_hash.js"
 for file in "$core" "$wasm"; do [ -f "$ruffle/$file" ] || fail "ruffle.js loads $file, which is not installed in $ruffle"; done
 find "$ruffle" -type f \( -name 'core.ruffle.*.js' -o -name '*.wasm' \) -not -name "$core" -not -name "$wasm" -delete
 
-# The web engine's helper process, its resource packs and one locale; the
-# start file's read-ahead and its list.
-install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/"
+# The web engine's helper process behind the script the engine starts in
+# its place (it picks the helper's C library as the start file picked the
+# menu's), its resource packs and one locale; the start file's read-ahead
+# and its list.
+install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/QtWebEngineProcess.bin"
+install -m 755 "$here/web_engine_helper" "$app/libexec/QtWebEngineProcess"
 install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
 grep -v '^#' "$start_set" >"$app/start-set" || true
 for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
@@ -93,12 +96,13 @@ mapfile -t elves < <(find "$app" -type f \( -name '*.so*' -o -perm -u+x \) -exec
 mapfile -t system_libs < <(grep -v '^#' "$here/basic_desktop_libraries.txt" | sed '/^$/d')
 declare -A from_system=()
 for soname in "${system_libs[@]}"; do from_system[$soname]=1; done
-declare -A carried=()
+declare -A carried=() found=()
 queue=("${elves[@]}")
 while [ ${#queue[@]} -gt 0 ]; do
   elf=${queue[0]}
   queue=("${queue[@]:1}")
   while read -r soname path; do
+    found[$soname]=$path
     [ -n "${from_system[$soname]:-}" ] && continue
     [ -n "${carried[$soname]:-}" ] && continue
     [ "$path" != "not" ] || fail "$soname, needed by $elf, is not on this machine"
@@ -121,9 +125,32 @@ for elf in "${elves[@]}" "$app"/lib/*; do
   patchelf --set-rpath "$origin" "$elf"
 done
 
-# The start files a desktop looks for at the root.
-glibc=$(for elf in "${elves[@]}" "$app"/lib/*; do objdump -T "$elf"; done | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n1)
-sed "s/@GLIBC@/$glibc/" "$here/start-northwise.in" >"$stage/start-northwise"
+# For systems whose C library is older than this machine's, its whole
+# generation: the loader (beside the program, so that the program's own
+# path, which the kernel gives as the loader's when the loader runs it, is
+# still the program's folder), and in older_systems the C library's other
+# libraries, libstdc++ and libgcc_s, and the basic desktop's libraries that
+# older systems lack or have too old (older_system_libraries.txt). Only the
+# carried loader looks there, so newer systems never load them. Taken as
+# they are: patching a C library breaks it.
+loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
+older_systems=older-systems
+install -m 755 "$(readlink -f /lib64/ld-linux-x86-64.so.2)" "$app/$loader"
+mkdir -p "$app/$older_systems"
+mapfile -t c_library < <(dpkg -L "libc6:$(dpkg --print-architecture)" | grep -E "^(/usr)?/lib/$(gcc -print-multiarch)/[^/]+\.so\.[0-9]+$" | grep -v "/$loader$")
+[ ${#c_library[@]} -gt 0 ] || fail "dpkg -L libc6 names no libraries of the C library"
+mapfile -t older_system_libs < <(grep -v '^#' "$here/older_system_libraries.txt" | sed '/^$/d')
+for soname in libstdc++.so.6 libgcc_s.so.1 "${older_system_libs[@]}"; do
+  [ -n "${found[$soname]:-}" ] || fail "$soname, listed for older systems, is needed by nothing on the disc"
+  c_library+=("${found[$soname]}")
+done
+for library in "${c_library[@]}"; do install -m 644 "$(readlink -f "$library")" "$app/$older_systems/$(basename "$library")"; done
+
+# The start files a desktop looks for at the root. The start file uses the
+# system's C library where it is at least as new as the carried one.
+glibc=$("$app/$loader" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
+[ -n "$glibc" ] || fail "the loader $app/$loader does not say its version"
+sed -e "s/@GLIBC@/$glibc/" -e "s/@LOADER@/$loader/" -e "s/@OLDER_SYSTEMS@/$older_systems/" "$here/start-northwise.in" >"$stage/start-northwise"
 chmod 755 "$stage/start-northwise"
 install -m 755 "$here/autorun" "$stage/autorun"
 
