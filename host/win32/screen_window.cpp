@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/win32/bitmap_info.h"
+#include "host/win32/com_apartment.h"
 #include "host/win32/pictures.h"
 #include "host/win32/screen_accessible.h"
 #include "host/win32/screen_painter.h"
@@ -63,7 +64,6 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     createPushButtons();
-    createTooltips();
     accessible_ = new ScreenAccessible(window_, core_, density_.layout());
 }
 
@@ -100,6 +100,12 @@ void ScreenWindow::createPushButtons() {
 }
 
 void ScreenWindow::createTooltips() {
+    // The tooltip control's window class, from comctl32, loaded only now.
+    static const bool controlsReady = [] {
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+        return InitCommonControlsEx(&controls) != FALSE;
+    }();
+    (void)controlsReady;
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
@@ -162,6 +168,9 @@ void ScreenWindow::show(HWND centredOver) {
     SetForegroundWindow(window_);
     if (!pushButtons_.empty()) SetFocus(pushButtons_.begin()->second);
     UpdateWindow(window_);
+    // Tooltips wait until the first frame is on the screen: the first
+    // message after it makes them.
+    if (!tooltips_) PostMessageW(window_, kCreateTooltipsMessage, 0, 0);
     takeOuterSize();
 }
 
@@ -190,6 +199,7 @@ void ScreenWindow::syncChildren() {
         ShowWindow(button, screen.isShown(*element) ? SW_SHOWNA : SW_HIDE);
     }
     // A tooltip only where its element can be seen and pointed at.
+    if (!tooltips_) return;
     for (const auto& [id, element] : tooltipElements_) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -311,6 +321,12 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             }
             break;
         case WM_SIZE: takeOuterSize(); return 0;
+        case kCreateTooltipsMessage:
+            if (!tooltips_) {
+                createTooltips();
+                syncChildren();
+            }
+            return 0;
         // Moved to a display of another density: Windows' suggested
         // rectangle keeps the window's size in inches.
         // Laid out once, at start, the pictures keep their pixels on the new
@@ -324,8 +340,10 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         }
         case WM_GETOBJECT:
-            if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT)
+            if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+                enterComApartment();
                 return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
+            }
             break;
         // A screen reader's Press: only while no modal window blocks this one.
         case ScreenAccessible::kPressMessage:

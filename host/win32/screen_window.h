@@ -69,6 +69,10 @@ private:
     void syncChildren();
     void paint();
 
+    // Posted once the window has painted: tooltips and the DLL behind them
+    // wait until the first frame is out.
+    static constexpr UINT kCreateTooltipsMessage = WM_APP + 2;
+
     DisplayDensity density_;
     WindowCore core_;
     HWND window_ = nullptr;

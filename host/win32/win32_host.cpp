@@ -1,12 +1,11 @@
 #include "host/win32/win32_host.h"
 
 #include <windows.h>
-#include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 
 #include <algorithm>
 
+#include "host/win32/com_apartment.h"
 #include "host/win32/screen_window.h"
 #include "host/win32/wide_text.h"
 #include "host/win32/window_printer.h"
@@ -22,19 +21,12 @@ DisplayDensity systemDensity() {
 
 }  // namespace
 
-Win32Host::Win32Host() : density_(systemDensity()) {
-    // The shell's handlers may be COM objects that want a single-threaded
-    // apartment.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    // The tooltip control's window class.
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
-}
+Win32Host::Win32Host() : density_(systemDensity()) {}
 
 Win32Host::~Win32Host() {
     windows_.clear();
     unloaded_.clear();
-    CoUninitialize();
+    leaveComApartment();
 }
 
 Screen& Win32Host::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
@@ -133,6 +125,7 @@ std::string Win32Host::programFolder() const {
 
 // Whether it opens is the desktop's business: the result is not awaited.
 void Win32Host::OpenWithShell(const std::string& target) {
+    enterComApartment();
     ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
