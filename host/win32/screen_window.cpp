@@ -124,6 +124,12 @@ void ScreenWindow::createTooltips() {
     }
 }
 
+void ScreenWindow::completeWhenIdle() {
+    if (tooltips_ || !shown_) return;
+    createTooltips();
+    syncChildren();
+}
+
 void ScreenWindow::runLoad() {
     if (core_.loaded()) return;
     outerWidthBeforeLoad_ = core_.screen().Width();
@@ -168,9 +174,6 @@ void ScreenWindow::show(HWND centredOver) {
     SetForegroundWindow(window_);
     if (!pushButtons_.empty()) SetFocus(pushButtons_.begin()->second);
     UpdateWindow(window_);
-    // Tooltips wait until the first frame is on the screen: the first
-    // message after it makes them.
-    if (!tooltips_) PostMessageW(window_, kCreateTooltipsMessage, 0, 0);
     takeOuterSize();
 }
 
@@ -321,12 +324,6 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             }
             break;
         case WM_SIZE: takeOuterSize(); return 0;
-        case kCreateTooltipsMessage:
-            if (!tooltips_) {
-                createTooltips();
-                syncChildren();
-            }
-            return 0;
         // Moved to a display of another density: Windows' suggested
         // rectangle keeps the window's size in inches.
         // Laid out once, at start, the pictures keep their pixels on the new

@@ -36,6 +36,9 @@ public:
     // window: centred over another window when one is given, else where
     // Windows puts it.
     void show(HWND centredOver);
+    // What a shown window's first frame does not need: its tooltips, and
+    // the DLL behind them. Done once nothing else waits.
+    void completeWhenIdle();
     // Unloaded, or the program ends: nothing more reaches the handlers.
     void markUnloaded() { core_.unload(); }
     bool unloaded() const { return core_.unloaded(); }
@@ -68,10 +71,6 @@ private:
     void createTooltips();
     void syncChildren();
     void paint();
-
-    // Posted once the window has painted: tooltips and the DLL behind them
-    // wait until the first frame is out.
-    static constexpr UINT kCreateTooltipsMessage = WM_APP + 2;
 
     DisplayDensity density_;
     WindowCore core_;

@@ -80,6 +80,10 @@ void Win32Host::endProgram() {
 
 bool Win32Host::pumpOne() {
     MSG message{};
+    // Nothing waits: the first frames are out (Wine shows what was painted
+    // only then), so what they did not need comes now.
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
+        for (const auto& window : windows_) window->completeWhenIdle();
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
         exitStatus_ = got == 0 ? static_cast<int>(message.wParam) : 1;
