@@ -173,8 +173,9 @@ void ScreenWindow::show(HWND centredOver) {
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     if (!pushButtons_.empty()) SetFocus(pushButtons_.begin()->second);
-    UpdateWindow(window_);
+    // The window's own layout at its size goes into its first frame.
     takeOuterSize();
+    UpdateWindow(window_);
 }
 
 void ScreenWindow::takeOuterSize() {
