@@ -58,11 +58,6 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
     window_ = CreateWindowExW(0, kWindowClass, toWide(definition.caption).c_str(), styleFor(definition), CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
                               this);
-    const UINT dpi = GetDpiForWindow(window_);
-    bigIcon_ = iconFor(definition.icon, GetSystemMetricsForDpi(SM_CXICON, dpi));
-    smallIcon_ = iconFor(definition.icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     createPushButtons();
     accessible_ = new ScreenAccessible(window_, core_, density_.layout());
 }
@@ -79,6 +74,15 @@ ScreenWindow::~ScreenWindow() {
     if (buttonFont_) DeleteObject(buttonFont_);
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+void ScreenWindow::setIcons() {
+    const UINT dpi = GetDpiForWindow(window_);
+    const PictureAsset& icon = core_.screen().definition().icon;
+    bigIcon_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXICON, dpi));
+    smallIcon_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void ScreenWindow::createPushButtons() {
@@ -125,7 +129,9 @@ void ScreenWindow::createTooltips() {
 }
 
 void ScreenWindow::completeWhenIdle() {
-    if (tooltips_ || !shown_) return;
+    if (completed_ || !shown_) return;
+    completed_ = true;
+    setIcons();
     createTooltips();
     syncChildren();
 }
