@@ -55,6 +55,8 @@ resources=$(section_size "$menu" .rsrc)
 echo "northwise.exe: $whole bytes ($(mib "$whole")); resource section $resources bytes;" \
     "without it $((whole - resources)) bytes ($(mib $((whole - resources))))"
 echo "bare_win32_window.exe: $(stat -c %s "$bare") bytes"
+# The rest are loaded at their first use, after the first frame.
+echo "DLLs northwise.exe loads at start:" $(x86_64-w64-mingw32-objdump -p "$menu" | awk '/DLL Name:/ { print $3 }')
 
 # The bare window takes the menu's own client size, as the menu reports it.
 client=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts 2>"$work/facts.err" | awk '$1 == "window" && $2 == "frmMain" { print $3, $4 }')
