@@ -4,9 +4,11 @@
 # the icon, pointer and manifest), and its start to first painted frame
 # under Wine beside a bare Win32 window of the same client size
 # (bench/bare_win32_window.cpp), alternating, as min / median / max.
-# Both start with a Wine server already running, as on a desktop where Wine
-# has run before: the first start of a server alone costs more than either
-# program. Seen from outside, on the X server, by northwise-bench-first-frame.
+# Both start with a Wine server already running and Wine's desktop process
+# up, as on a desktop where Wine has run before: the first start of a
+# server alone costs more than either program. Seen from outside, on the X
+# server, by northwise-bench-first-frame. The load average is printed
+# beside the figures: other work on the machine stretches both starts.
 #
 #   bench/windows_start_bench.sh [ROUNDS]
 #
@@ -19,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$here/../build" && pwd)
 # A black root, so a window that has not painted yet reads as black.
 [ -n "${NORTHWISE_BENCH_X:-}" ] || NORTHWISE_BENCH_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24 -br' "$0" "$@"
-rounds=${1:-10}
+rounds=${1:-30}
 menu="$build/windows/northwise.exe"
 bare="$build/windows/bench/bare_win32_window.exe"
 first_frame="$build/bench/northwise-bench-first-frame"
@@ -53,6 +55,8 @@ resources=$(section_size "$menu" .rsrc)
 echo "northwise.exe: $whole bytes ($(mib "$whole")); resource section $resources bytes;" \
     "without it $((whole - resources)) bytes ($(mib $((whole - resources))))"
 echo "bare_win32_window.exe: $(stat -c %s "$bare") bytes"
+# The rest are loaded at their first use, after the first frame.
+echo "DLLs northwise.exe loads at start:" $(x86_64-w64-mingw32-objdump -p "$menu" | awk '/DLL Name:/ { print $3 }')
 
 # The bare window takes the menu's own client size, as the menu reports it.
 client=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts 2>"$work/facts.err" | awk '$1 == "window" && $2 == "frmMain" { print $3, $4 }')
@@ -61,9 +65,18 @@ read -r width height <<<"$client"
 
 wineserver -p
 nw_at_exit 'wineserver -k 2>/dev/null || true'
+# Wine's desktop process (explorer.exe /desktop) ends a moment after the
+# last Windows program and starts again with the next one, so each start
+# would pay for it, or race it while it ends. A console program left
+# waiting on its input keeps it up, as the shell always is on Windows.
+exec {keeper}> >(exec wine cmd.exe >/dev/null 2>&1)
+keeper_pid=$!
+nw_at_exit 'kill "$keeper_pid" 2>/dev/null || true'
 # One untimed start of each, so the first timed round does not pay alone
 # for reading Wine's files.
 "$first_frame" 1 wine "$menu" -- wine "$bare" "$width" "$height" >/dev/null
-echo "start to first painted frame under Wine (server running), $rounds rounds alternating;" \
+echo "start to first painted frame under Wine (server and desktop running), $rounds rounds alternating;" \
     "first: the menu, second: a bare Win32 window of ${width}x${height}"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$first_frame" "$rounds" wine "$menu" -- wine "$bare" "$width" "$height"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

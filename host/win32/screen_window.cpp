@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/win32/bitmap_info.h"
+#include "host/win32/com_apartment.h"
 #include "host/win32/pictures.h"
 #include "host/win32/screen_accessible.h"
 #include "host/win32/screen_painter.h"
@@ -57,13 +58,7 @@ ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& h
     window_ = CreateWindowExW(0, kWindowClass, toWide(definition.caption).c_str(), styleFor(definition), CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
                               this);
-    const UINT dpi = GetDpiForWindow(window_);
-    bigIcon_ = iconFor(definition.icon, GetSystemMetricsForDpi(SM_CXICON, dpi));
-    smallIcon_ = iconFor(definition.icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     createPushButtons();
-    createTooltips();
     accessible_ = new ScreenAccessible(window_, core_, density_.layout());
 }
 
@@ -79,6 +74,15 @@ ScreenWindow::~ScreenWindow() {
     if (buttonFont_) DeleteObject(buttonFont_);
     if (bigIcon_) DestroyIcon(bigIcon_);
     if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+void ScreenWindow::setIcons() {
+    const UINT dpi = GetDpiForWindow(window_);
+    const PictureAsset& icon = core_.screen().definition().icon;
+    bigIcon_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXICON, dpi));
+    smallIcon_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 void ScreenWindow::createPushButtons() {
@@ -100,6 +104,12 @@ void ScreenWindow::createPushButtons() {
 }
 
 void ScreenWindow::createTooltips() {
+    // The tooltip control's window class, from comctl32, loaded only now.
+    static const bool controlsReady = [] {
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+        return InitCommonControlsEx(&controls) != FALSE;
+    }();
+    (void)controlsReady;
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
@@ -116,6 +126,14 @@ void ScreenWindow::createTooltips() {
         SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         tooltipElements_[id++] = &element;
     }
+}
+
+void ScreenWindow::completeWhenIdle() {
+    if (completed_ || !shown_) return;
+    completed_ = true;
+    setIcons();
+    createTooltips();
+    syncChildren();
 }
 
 void ScreenWindow::runLoad() {
@@ -161,8 +179,9 @@ void ScreenWindow::show(HWND centredOver) {
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     if (!pushButtons_.empty()) SetFocus(pushButtons_.begin()->second);
-    UpdateWindow(window_);
+    // The window's own layout at its size goes into its first frame.
     takeOuterSize();
+    UpdateWindow(window_);
 }
 
 void ScreenWindow::takeOuterSize() {
@@ -190,6 +209,7 @@ void ScreenWindow::syncChildren() {
         ShowWindow(button, screen.isShown(*element) ? SW_SHOWNA : SW_HIDE);
     }
     // A tooltip only where its element can be seen and pointed at.
+    if (!tooltips_) return;
     for (const auto& [id, element] : tooltipElements_) {
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -324,8 +344,10 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         }
         case WM_GETOBJECT:
-            if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT)
+            if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+                enterComApartment();
                 return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
+            }
             break;
         // A screen reader's Press: only while no modal window blocks this one.
         case ScreenAccessible::kPressMessage:

@@ -36,6 +36,10 @@ public:
     // window: centred over another window when one is given, else where
     // Windows puts it.
     void show(HWND centredOver);
+    // What a shown window's first frame does not need: its icons (set
+    // before it, under Wine they held it back by several milliseconds) and
+    // its tooltips with the DLL behind them. Done once nothing else waits.
+    void completeWhenIdle();
     // Unloaded, or the program ends: nothing more reaches the handlers.
     void markUnloaded() { core_.unload(); }
     bool unloaded() const { return core_.unloaded(); }
@@ -64,6 +68,7 @@ private:
     void release(MouseButton button, WPARAM keys, LPARAM position);
     bool setPointer();
     void takeOuterSize();
+    void setIcons();
     void createPushButtons();
     void createTooltips();
     void syncChildren();
@@ -85,6 +90,7 @@ private:
     std::map<UINT_PTR, const Element*> tooltipElements_;
     float outerWidthBeforeLoad_ = 1;
     bool shown_ = false;
+    bool completed_ = false;
 };
 
 }  // namespace northwise

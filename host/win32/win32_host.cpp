@@ -1,12 +1,11 @@
 #include "host/win32/win32_host.h"
 
 #include <windows.h>
-#include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 
 #include <algorithm>
 
+#include "host/win32/com_apartment.h"
 #include "host/win32/screen_window.h"
 #include "host/win32/wide_text.h"
 #include "host/win32/window_printer.h"
@@ -22,19 +21,12 @@ DisplayDensity systemDensity() {
 
 }  // namespace
 
-Win32Host::Win32Host() : density_(systemDensity()) {
-    // The shell's handlers may be COM objects that want a single-threaded
-    // apartment.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    // The tooltip control's window class.
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
-}
+Win32Host::Win32Host() : density_(systemDensity()) {}
 
 Win32Host::~Win32Host() {
     windows_.clear();
     unloaded_.clear();
-    CoUninitialize();
+    leaveComApartment();
 }
 
 Screen& Win32Host::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
@@ -88,6 +80,10 @@ void Win32Host::endProgram() {
 
 bool Win32Host::pumpOne() {
     MSG message{};
+    // Nothing waits: the first frames are out (Wine shows what was painted
+    // only then), so what they did not need comes now.
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
+        for (const auto& window : windows_) window->completeWhenIdle();
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
         exitStatus_ = got == 0 ? static_cast<int>(message.wParam) : 1;
@@ -133,6 +129,7 @@ std::string Win32Host::programFolder() const {
 
 // Whether it opens is the desktop's business: the result is not awaited.
 void Win32Host::OpenWithShell(const std::string& target) {
+    enterComApartment();
     ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
