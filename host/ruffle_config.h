@@ -1,0 +1,39 @@
+// The overview movie's settings in the Ruffle runtime's own terms, and the
+// start script that hands them and the movie to the player page
+// (player.html) before its own scripts run, as text. Toolkit-free, for a
+// host that serves the page itself.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace northwise {
+
+// The player page's name in the movie's folder, where the build puts it
+// with the runtime's files in its "ruffle" folder.
+inline constexpr std::string_view kPlayerPageName = "player.html";
+
+struct RuffleSettings {
+    std::string scale = "showAll";
+    std::string quality = "high";
+    std::string wmode = "window";
+    bool allowScriptAccess = true;
+};
+
+// From the movie element's stored settings block; Ruffle's defaults, which
+// are the same settings, where the block is unreadable.
+RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock);
+
+// window.RufflePlayer.config with the settings and the page's rules (plays
+// at once, no unmute overlay over the movie, no menus, no full screen,
+// links handed to the page), and window.northwiseMovie. Both addresses are
+// absolute; base is the movie's folder, ending in '/'.
+std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl);
+
+// The page with a script element holding the start script placed first in
+// its head, before the page's own scripts.
+std::string pageWithStartScript(std::string_view page, std::string_view startScript);
+
+}  // namespace northwise
