@@ -36,6 +36,9 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
+// Shown by the page itself: in the desktop's browser no host draws over it.
+constexpr std::string_view kFailedNotice = "This movie cannot be played: close this window to go back to the menu.";
+
 }  // namespace
 
 RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock) {
@@ -66,7 +69,8 @@ std::string rufflePageStartScript(const RuffleSettings& settings, std::string_vi
                                ",\"logLevel\":\"error\",\"base\":" +
                                jsonString(baseUrl) + "}";
     return "window.RufflePlayer = window.RufflePlayer || {}; window.RufflePlayer.config = " + config +
-           "; window.northwiseMovie = " + jsonString(movieUrl) + ";";
+           "; window.northwiseMovie = " + jsonString(movieUrl) +
+           "; window.northwiseBrowser = {\"failedNotice\":" + jsonString(kFailedNotice) + "};";
 }
 
 std::string pageWithStartScript(std::string_view page, std::string_view startScript) {

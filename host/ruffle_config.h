@@ -28,8 +28,10 @@ RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock);
 
 // window.RufflePlayer.config with the settings and the page's rules (plays
 // at once, no unmute overlay over the movie, no menus, no full screen,
-// links handed to the page), and window.northwiseMovie. Both addresses are
-// absolute; base is the movie's folder, ending in '/'.
+// links handed to the page), window.northwiseMovie, and
+// window.northwiseBrowser, which has the page keep the link rules and show
+// the program's notice itself. Both addresses are absolute; base is the
+// movie's folder, ending in '/'.
 std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl);
 
 // The page with a script element holding the start script placed first in

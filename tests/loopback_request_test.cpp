@@ -132,7 +132,7 @@ TEST(PlayerPageStart, HandsTheStoredSettingsAndTheMovieToThePageBeforeItsScripts
     EXPECT_EQ(script.find("</"), std::string::npos) << script;
     for (const std::string& expected :
          {"\"scale\":\"" + settings.scale + "\"", std::string("\"autoplay\":\"on\""),
-          std::string("\"unmuteOverlay\":\"hidden\""), std::string("\"base\":\"http:\\/\\/127.0.0.1:1\\/p\\/\"")})
+          std::string("\"unmuteOverlay\":\"hidden\""), std::string("window.northwiseBrowser = {"), std::string("\"base\":\"http:\\/\\/127.0.0.1:1\\/p\\/\"")})
         EXPECT_NE(script.find(expected), std::string::npos) << "no " << expected << " in " << script;
 
     const std::string page = pageWithStartScript(

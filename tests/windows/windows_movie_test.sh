@@ -4,7 +4,9 @@
 # page, the runtime with the types the browser needs and the movie byte for
 # byte, refuses everything else, listens on 127.0.0.1 only, outlasts idle,
 # huge and many requests, and a real Chromium given it plays the movie by
-# itself; after Return it no longer answers. With a stand-in msedge.exe
+# itself; after Return it no longer answers. In Chromium a movie's links
+# open only on a click, one per click, and only web ones. With a stand-in
+# msedge.exe
 # where the menu looks for Edge: the app-mode command line, and the
 # overview stays open until that program ends.
 # Usage: windows_movie_test.sh wine PATH/TO/northwise.exe
@@ -183,6 +185,51 @@ no_answer() { ! curl -sS --max-time 5 -o /dev/null "$address"; }
 nw_wait_until 10 "$address to stop answering after Return" no_answer
 nw_key Escape
 nw_expect_exit 0 "Escape after the overview"
+
+step "links from the movie: one per click, only the web's"
+# A movie that asks on every frame for a file, a script and a web page in
+# new windows, played by the same menu from a folder of its own.
+[ -x "${NORTHWISE_MAKE_MOVIE:-}" ] || nw_fail "NORTHWISE_MAKE_MOVIE does not name the built northwise-make-movie"
+links="$NW_TMP/links"
+mkdir -p "$links/target" "$links/menu"
+echo '<title>northwise link target</title>' >"$links/target/index.html"
+python3 -u -m http.server --bind 127.0.0.1 --directory "$links/target" 0 >"$links/target.log" 2>&1 &
+target_pid=$!
+nw_at_exit 'nw_stop "$target_pid"'
+target_serving() { grep -q 'port [0-9]' "$links/target.log"; }
+nw_wait_until 10 "the link target's web server" target_serving
+target_port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$links/target.log" | head -n 1)
+cp -r "${program[-1]}" "$(dirname "${program[-1]}")/resources" "$links/menu/"
+"$NORTHWISE_MAKE_MOVIE" flood "$links/menu/resources/Overview/player/Overview.swf" "file:///etc/hostname" \
+    "javascript:document.title='northwise script'" "http://127.0.0.1:$target_port/" >"$links/movie.log" 2>&1 ||
+    nw_fail "could not make the link movie: $(cat "$links/movie.log")"
+calls_before=$(nw_call_count)
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]:0:${#program[@]}-1}" "$links/menu/$(basename "${program[-1]}")"
+open_overview
+nw_wait_until 30 "the link movie's address to reach xdg-open" nw_calls_at_least $((calls_before + 1))
+address=$(tr -d '\0' <"$(find "$NW_CALLS" -name '*.args' | sort | sed -n "$((calls_before + 1))p")")
+prefix=$(cut -d/ -f4 <<<"$address")
+chromium --no-sandbox --user-data-dir="$NW_TMP/chromium-links" --no-first-run --no-default-browser-check \
+    --window-position=0,0 --window-size=600,450 --app="$address" >"$NW_TMP/chromium-links.log" 2>&1 &
+chromium_pid=$!
+nw_wait_until 60 "Chromium's window for the link movie" chromium_shown
+shot first
+nw_wait_until 60 "the link movie to move in Chromium" movie_moving
+chromium_windows() { nw_windows --all --onlyvisible --pid "$chromium_pid" --name '' | wc -l; }
+link_windows() { nw_windows --all --onlyvisible --name 'northwise link target' | wc -l; }
+only_the_movie() { [ "$(chromium_windows)" = 1 ] && [ "$(link_windows)" = 0 ]; }
+nw_holds 3 "a window opened from the movie with no click" only_the_movie
+read -r chromium_x chromium_y chromium_w chromium_h <<<"$(nw_client_geometry "$chromium_window")"
+xdotool mousemove $((chromium_x + chromium_w / 2)) $((chromium_y + chromium_h / 2)) click 1
+one_link() { [ "$(link_windows)" = 1 ]; }
+nw_wait_until 30 "the web link to open in a window of its own after a click" one_link
+one_link_only() { [ "$(chromium_windows)" = 2 ] && one_link && [ -z "$(nw_windows --all --name 'northwise script' || true)" ]; }
+nw_holds 3 "more than the one web link's window came from one click" one_link_only
+nw_stop "$chromium_pid"
+nw_click_in "$overview" cmdReturn
+nw_wait_until 30 "the link movie's overview to close on Return" overview_closed
+nw_key Escape
+nw_expect_exit 0 "Escape after the link movie"
 
 step "Edge in app mode, while it runs"
 [ -f "${NORTHWISE_STAND_IN_EDGE:-}" ] || nw_fail "NORTHWISE_STAND_IN_EDGE does not name the built stand-in msedge.exe"
