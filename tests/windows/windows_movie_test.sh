@@ -18,6 +18,7 @@ player_dir="$(dirname "${program[-1]}")/resources/Overview/player"
     nw_fail "the player's files are not beside the program in $player_dir"
 
 step() { echo "$(date +%T) $*"; }
+command -v chromium >/dev/null || nw_fail "Chromium is not installed (Debian's chromium, in tools/setup.sh's test packages)"
 
 overview=
 overview_open() {
