@@ -56,6 +56,13 @@ address=$(tr -d '\0' <"$call")
 port=${BASH_REMATCH[1]}
 prefix=${BASH_REMATCH[2]}
 root=${address%player.html}
+# The overview's stage says in one line where the movie plays: light text on
+# the black stage, across its middle.
+note_shown() {
+    import -window "$overview" "$NW_TMP/overview.png" &&
+        [ "$(convert "$NW_TMP/overview.png" -gravity center -crop 100%x20%+0+0 +repage -format '%[fx:maxima > 0.4]' info:)" = 1 ]
+}
+nw_wait_until 10 "the overview's line saying the movie plays in the browser" note_shown
 
 step "what the address serves"
 expect_served player.html "text/html; charset=utf-8"
