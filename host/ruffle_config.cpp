@@ -57,19 +57,25 @@ RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock) {
     return settings;
 }
 
-std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl) {
+std::string ruffleConfigScript(const RuffleSettings& settings, std::string_view baseUrl) {
     const std::string config = "{\"scale\":" + jsonString(settings.scale) + ",\"quality\":" + jsonString(settings.quality) +
                                ",\"wmode\":" + jsonString(settings.wmode) +
                                ",\"allowScriptAccess\":" + (settings.allowScriptAccess ? "true" : "false") +
                                // Plays at once: a browser that holds the sound back until the user acts
                                // still shows the picture moving, with no button over it.
                                ",\"autoplay\":\"on\",\"unmuteOverlay\":\"hidden\",\"splashScreen\":false"
-                               ",\"contextMenu\":\"off\",\"letterbox\":\"off\",\"polyfills\":false"
+                               ",\"contextMenu\":\"off\""
+                               // Margins beyond the stage show the movie's own ground, not black bars.
+                               ",\"letterbox\":\"off\",\"polyfills\":false"
+                               // Links go to the page without asking; the page hands them on.
                                ",\"openUrlMode\":\"allow\",\"showSwfDownload\":false,\"allowFullscreen\":false"
                                ",\"logLevel\":\"error\",\"base\":" +
                                jsonString(baseUrl) + "}";
-    return "window.RufflePlayer = window.RufflePlayer || {}; window.RufflePlayer.config = " + config +
-           "; window.northwiseMovie = " + jsonString(movieUrl) +
+    return "window.RufflePlayer = window.RufflePlayer || {}; window.RufflePlayer.config = " + config + ";";
+}
+
+std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl) {
+    return ruffleConfigScript(settings, baseUrl) + " window.northwiseMovie = " + jsonString(movieUrl) +
            "; window.northwiseBrowser = {\"failedNotice\":" + jsonString(kFailedNotice) + "};";
 }
 

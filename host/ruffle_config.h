@@ -1,7 +1,7 @@
 // The overview movie's settings in the Ruffle runtime's own terms, and the
-// start script that hands them and the movie to the player page
-// (player.html) before its own scripts run, as text. Toolkit-free, for a
-// host that serves the page itself.
+// scripts that hand them and the movie to the player page (player.html)
+// before its own scripts run, as text. Toolkit-free: every host's player
+// uses them.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +26,15 @@ struct RuffleSettings {
 // are the same settings, where the block is unreadable.
 RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock);
 
-// window.RufflePlayer.config with the settings and the page's rules (plays
+// Sets window.RufflePlayer.config: the settings and the page's rules (plays
 // at once, no unmute overlay over the movie, no menus, no full screen,
-// links handed to the page), window.northwiseMovie, and
+// links handed to the page), relative names looked up under base.
+std::string ruffleConfigScript(const RuffleSettings& settings, std::string_view baseUrl);
+
+// The config, window.northwiseMovie, and
 // window.northwiseBrowser, which has the page keep the link rules and show
-// the program's notice itself. Both addresses are absolute; base is the
-// movie's folder, ending in '/'.
+// the program's notice itself, for a page in the desktop's own browser.
+// Both addresses are absolute; base is the movie's folder, ending in '/'.
 std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl);
 
 // The page with a script element holding the start script placed first in
