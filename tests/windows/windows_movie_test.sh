@@ -211,12 +211,22 @@ cp -r "${program[-1]}" "$(dirname "${program[-1]}")/resources" "$links/menu/"
 "$NORTHWISE_MAKE_MOVIE" flood "$links/menu/resources/Overview/player/Overview.swf" "file:///etc/hostname" \
     "javascript:document.title='northwise script'" "http://127.0.0.1:$target_port/" >"$links/movie.log" 2>&1 ||
     nw_fail "could not make the link movie: $(cat "$links/movie.log")"
+# Links in the movie's folder that lead out of it, to a file and to a
+# folder, are refused like the paths themselves.
+echo secret >"$links/secret.txt"
+ln -s "$links/secret.txt" "$links/menu/resources/Overview/player/leak.txt"
+ln -s "$links" "$links/menu/resources/Overview/player/outside"
 calls_before=$(nw_call_count)
 nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]:0:${#program[@]}-1}" "$links/menu/$(basename "${program[-1]}")"
 open_overview
 nw_wait_until 30 "the link movie's address to reach xdg-open" nw_calls_at_least $((calls_before + 1))
 address=$(tr -d '\0' <"$(find "$NW_CALLS" -name '*.args' | sort | sed -n "$((calls_before + 1))p")")
 prefix=$(cut -d/ -f4 <<<"$address")
+root=${address%player.html}
+for path in leak.txt outside/secret.txt; do
+    got=$(fetch "$path") || nw_fail "fetching $path failed"
+    [ "${got%% *}" = 404 ] || nw_fail "$path, a link out of the movie's folder, got '$got', expected 404"
+done
 chromium --no-sandbox --user-data-dir="$NW_TMP/chromium-links" --no-first-run --no-default-browser-check \
     --window-position=0,0 --window-size=600,450 --app="$address" >"$NW_TMP/chromium-links.log" 2>&1 &
 chromium_pid=$!
