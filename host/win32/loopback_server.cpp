@@ -5,6 +5,7 @@
 #include <bcrypt.h>
 #include <ws2tcpip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
