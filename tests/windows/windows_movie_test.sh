@@ -5,10 +5,10 @@
 # byte, refuses everything else, listens on 127.0.0.1 only, outlasts idle,
 # huge and many requests, and a real Chromium given it plays the movie by
 # itself; after Return it no longer answers. In Chromium a movie's links
-# open only on a click, one per click, and only web ones. With a stand-in
-# msedge.exe
-# where the menu looks for Edge: the app-mode command line, and the
-# overview stays open until that program ends.
+# open only on a click, one per click, and only web ones, and links out of
+# the movie's folder are refused. With a stand-in msedge.exe where the menu
+# looks for Edge: the app-mode command line, the overview staying open until
+# that program ends, and Return ending it.
 # Usage: windows_movie_test.sh wine PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -300,6 +300,20 @@ touch "$edge.end"
 nw_wait_until 10 "the stand-in msedge.exe to end" stand_in_ended
 nw_wait_until 30 "the overview to close once msedge.exe ended" overview_closed
 nw_wait_until 10 "$address to stop answering after Edge ended" no_answer
+
+step "Return ends Edge"
+nw_click Imagelbloverview
+nw_wait_until 30 "the overview window" overview_open
+nw_wait_until 30 "the menu to start msedge.exe again" edge_started
+[[ $(cat "$edge.command-line") =~ --app=(http://[^\"]*) ]] || nw_fail "msedge.exe got no --app: $(cat "$edge.command-line")"
+address=${BASH_REMATCH[1]}
+nw_click_in "$overview" cmdReturn
+nw_wait_until 30 "the overview window to close on Return" overview_closed
+# Its address is this opening's alone.
+edge_gone() { ! pgrep -f -- "--app=$address" >/dev/null; }
+nw_wait_until 10 "msedge.exe to end with the overview" edge_gone
+nw_wait_until 10 "$address to stop answering after Return" no_answer
+rm -f "$edge.command-line"
 nw_key Escape
 nw_expect_exit 0 "Escape after Edge's overview"
 echo "PASS"
