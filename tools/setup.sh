@@ -26,6 +26,7 @@ NORTHWISE_TEST_PACKAGES=(
   python3-fusepy
   dbus at-spi2-core python3-pyatspi
   wine wine64 openbox
+  chromium
 )
 
 # northwise_missing PACKAGE... : prints those of the packages not installed.

@@ -218,6 +218,11 @@ void ScreenWindow::syncChildren() {
         tool.rect = screen.isShown(*element) ? toRect(pixels.visibleRectOf(screen, *element)) : RECT{};
         SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    if (onLayout) onLayout();
+}
+
+RECT ScreenWindow::clientRectOf(const Element& element) const {
+    return toRect(density_.layout().rectOf(core_.screen(), element));
 }
 
 Image ScreenWindow::imageWithoutFocusRing() const {

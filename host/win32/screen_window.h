@@ -49,6 +49,11 @@ public:
 
     // Asked to close by the frame: the window is unloaded.
     std::function<void()> onCloseRequested;
+    // After each layout of the child windows, for content the host places
+    // over an element.
+    std::function<void()> onLayout;
+    // The element's rectangle in client pixels.
+    RECT clientRectOf(const Element& element) const;
 
     // The push button a key went to, clicked by Return as Space clicks it.
     static bool clickPushButtonOnReturn(const MSG& message);

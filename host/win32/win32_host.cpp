@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "host/win32/com_apartment.h"
+#include "host/ruffle_config.h"
+#include "host/win32/overview_movie.h"
 #include "host/win32/screen_window.h"
 #include "host/win32/wide_text.h"
 #include "host/win32/window_printer.h"
@@ -24,6 +26,7 @@ DisplayDensity systemDensity() {
 Win32Host::Win32Host() : density_(systemDensity()) {}
 
 Win32Host::~Win32Host() {
+    movies_.clear();
     windows_.clear();
     unloaded_.clear();
     leaveComApartment();
@@ -43,6 +46,7 @@ void Win32Host::showWindow(Screen& screen, ShowMode mode) {
     if (!window) return;
     if (mode == ShowMode::Modeless) {
         window->show(nullptr);
+        startMovie(*window);
         return;
     }
     // Over the window it was opened from, which takes no input meanwhile.
@@ -51,6 +55,7 @@ void Win32Host::showWindow(Screen& screen, ShowMode mode) {
         if (other.get() != window && IsWindowVisible(other->handle())) owners.push_back(other->handle());
     for (HWND owner : owners) EnableWindow(owner, FALSE);
     window->show(owners.empty() ? nullptr : owners.front());
+    startMovie(*window);
     while (isLoaded(window) && !ending_ && pumpOne()) {
     }
     // Back to the opener before the modal window goes, so Windows does not
@@ -64,6 +69,8 @@ void Win32Host::unloadWindow(Screen& screen) {
     const auto found = std::find_if(windows_.begin(), windows_.end(),
                                     [&screen](const auto& window) { return &window->screen() == &screen; });
     if (found == windows_.end()) return;
+    (*found)->onLayout = nullptr;
+    movies_.erase(&screen);
     (*found)->markUnloaded();
     ShowWindow((*found)->handle(), SW_HIDE);
     unloaded_.push_back(std::move(*found));
@@ -131,6 +138,28 @@ std::string Win32Host::programFolder() const {
 void Win32Host::OpenWithShell(const std::string& target) {
     enterComApartment();
     ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void Win32Host::setMovie(Screen& screen, Element& movie, const std::string& path) {
+    WindowMovie& entry = movies_[&screen];
+    entry.element = &movie;
+    entry.path = path;
+}
+
+void Win32Host::playMovie(Screen& screen, Element& movie) {
+    WindowMovie& entry = movies_[&screen];
+    entry.element = &movie;
+    entry.player = std::make_unique<OverviewMovie>(entry.path, ruffleSettingsFor(movie.definition().playerSettings),
+                                                   [this](const std::string& target) { OpenWithShell(target); });
+}
+
+void Win32Host::startMovie(ScreenWindow& window) {
+    const auto found = movies_.find(&window.screen());
+    if (found == movies_.end() || !found->second.player) return;
+    const Element& element = *found->second.element;
+    OverviewMovie& player = *found->second.player;
+    player.start(window.handle(), window.clientRectOf(element));
+    window.onLayout = [&window, &element, &player] { player.place(window.clientRectOf(element)); };
 }
 
 bool Win32Host::isLoaded(const ScreenWindow* window) const {

@@ -1,9 +1,11 @@
 // The desktop host on Win32: windows, the message loop, the display's
-// density, the shell, the default printer. The movie player on Windows is
-// still to come: the movie's element shows its dark stage.
+// density, the shell, the default printer, and the overview's movie, played
+// by a browser fed from inside the menu (OverviewMovie).
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/display_density.h"
@@ -11,6 +13,7 @@
 
 namespace northwise {
 
+class OverviewMovie;
 class ScreenWindow;
 
 class Win32Host : public HostPlatform {
@@ -26,8 +29,8 @@ public:
     bool printWindow(const Screen& screen) override;
     std::string programFolder() const override;
     void OpenWithShell(const std::string& target) override;
-    void setMovie(Screen&, Element&, const std::string&) override {}
-    void playMovie(Screen&, Element&) override {}
+    void setMovie(Screen& screen, Element& movie, const std::string& path) override;
+    void playMovie(Screen& screen, Element& movie) override;
 
     // Runs the message loop until the program ends; gives its exit status.
     int run();
@@ -41,10 +44,21 @@ private:
     bool pumpOne();
     // Windows unloaded from their own handlers go once those have returned.
     void destroyUnloaded();
+    // The window's movie starts once the window is on screen, where it
+    // plays over the movie element.
+    void startMovie(ScreenWindow& window);
+
+    struct WindowMovie {
+        const Element* element = nullptr;
+        std::string path;
+        std::unique_ptr<OverviewMovie> player;
+    };
 
     DisplayDensity density_;
     std::vector<std::unique_ptr<ScreenWindow>> windows_;
     std::vector<std::unique_ptr<ScreenWindow>> unloaded_;
+    // Goes with its window's unload: the browser and the server stop.
+    std::map<const Screen*, WindowMovie> movies_;
     bool ending_ = false;
     int exitStatus_ = 0;
 };

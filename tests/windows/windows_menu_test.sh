@@ -143,15 +143,18 @@ overview_open() { [ "$(nw_visible_windows)" = 2 ]; }
 nw_wait_until 30 "the overview window" overview_open
 overview=$(nw_windows --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' | grep -vx "$NW_WINDOW" | head -n 1)
 [ -n "$overview" ] || nw_fail "the overview window has no window of its own"
+# Without Edge the movie's address goes to the desktop's browser first
+# (windows_movie_test.sh follows it).
+nw_wait_until 30 "the overview's movie address to reach xdg-open" nw_calls_at_least 1
 nw_click_in "$overview" cmdReturn
 overview_closed() { [ "$(nw_visible_windows)" = 1 ]; }
 nw_wait_until 30 "the overview window to close on Return" overview_closed
 
 for element in ${NW_ROUTE[Contact]}; do nw_click_page "$element"; done
 nw_click ImgSPCOM
-nw_expect_call 1 "http://support.northwise.example/" "ImgSPCOM on the Contact page"
+nw_expect_call 2 "http://support.northwise.example/" "ImgSPCOM on the Contact page"
 nw_click ImgEmailCom
-nw_expect_call 2 "mailto:info@northwise.example" "ImgEmailCom on the Contact page"
+nw_expect_call 3 "mailto:info@northwise.example" "ImgEmailCom on the Contact page"
 
 nw_key Escape
 nw_expect_exit 0 "Escape"
@@ -170,7 +173,7 @@ cp "${program[-1]}" "$(dirname "${program[-1]}")/License.txt" "$folder/"
 nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]:0:${#program[@]}-1}" "$folder/$(basename "${program[-1]}")"
 for element in ${NW_ROUTE[ResourceKit]}; do nw_click_page "$element"; done
 nw_click ImgEndUser
-nw_expect_call 3 "file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$folder/License.txt")" \
+nw_expect_call 4 "file://$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1]))' "$folder/License.txt")" \
     "ImgEndUser from $folder"
 nw_key Escape
 nw_expect_exit 0 "Escape from $folder"

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "host/qt/player/byte_paths.h"
+#include "host/ruffle_config.h"
 
 namespace northwise {
 namespace {
@@ -13,31 +14,14 @@ QString compactJson(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-// The player's settings in Ruffle's terms. Set before Ruffle's own script
-// runs or, on a warmed-up page, into Ruffle's loaded namespace.
+// The player's settings in Ruffle's terms (ruffle_config.h). Set before
+// Ruffle's own script runs or, on a warmed-up page, into Ruffle's loaded
+// namespace.
 QString configScript(const MoviePlayerSettings& settings, const MovieLocation& movie) {
-    const QJsonObject config{
-        {QStringLiteral("scale"), settings.scale},
-        {QStringLiteral("quality"), settings.quality},
-        {QStringLiteral("wmode"), settings.wmode},
-        {QStringLiteral("allowScriptAccess"), settings.allowScriptAccess},
-        {QStringLiteral("autoplay"), QStringLiteral("on")},
-        {QStringLiteral("splashScreen"), false},
-        {QStringLiteral("unmuteOverlay"), QStringLiteral("hidden")},
-        {QStringLiteral("contextMenu"), QStringLiteral("off")},
-        // Margins beyond the stage show the movie's own ground, not black bars.
-        {QStringLiteral("letterbox"), QStringLiteral("off")},
-        {QStringLiteral("polyfills"), false},
-        // Links go to the page without asking; the page hands them on.
-        {QStringLiteral("openUrlMode"), QStringLiteral("allow")},
-        {QStringLiteral("showSwfDownload"), false},
-        {QStringLiteral("allowFullscreen"), false},
-        {QStringLiteral("logLevel"), QStringLiteral("error")},
-        // Relative names the movie loads are looked up beside it.
-        {QStringLiteral("base"), fileUrl(movie.folder).toString(QUrl::FullyEncoded)},
-    };
-    return QStringLiteral("window.RufflePlayer = window.RufflePlayer || {}; window.RufflePlayer.config = %1;")
-        .arg(compactJson(config));
+    const RuffleSettings ruffle{settings.scale.toStdString(), settings.quality.toStdString(), settings.wmode.toStdString(),
+                                settings.allowScriptAccess};
+    return QString::fromStdString(
+        ruffleConfigScript(ruffle, fileUrl(movie.folder).toString(QUrl::FullyEncoded).toStdString()));
 }
 
 QString movieScript(const MovieLocation& movie) {

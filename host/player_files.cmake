@@ -1,0 +1,37 @@
+# The player's files beside the program, for either edition: the page,
+# Ruffle's runtime (ruffle.js and its core .js/.wasm pairs; the source maps
+# stay behind) and the movie, copied into the program's folder by the
+# target NAME and installed the same way.
+function(northwise_player_files name)
+  set(player_dir ${NORTHWISE_PLAYER_DIR})
+  set(ruffle_source ${PROJECT_SOURCE_DIR}/node_modules/@ruffle-rs/ruffle)
+  file(GLOB ruffle_files CONFIGURE_DEPENDS ${ruffle_source}/ruffle.js ${ruffle_source}/core.ruffle.*.js ${ruffle_source}/*.wasm)
+  if(NOT ruffle_files)
+    message(WARNING "Ruffle is not installed (run npm ci at the top of the tree); the movie player will stay blank.")
+  endif()
+
+  # Pairs of a source file and its place relative to the program's folder.
+  set(copies
+    ${PROJECT_SOURCE_DIR}/host/qt/player/player.html ${player_dir}/player.html
+    ${PROJECT_SOURCE_DIR}/${NORTHWISE_OVERVIEW_MOVIE} ${NORTHWISE_OVERVIEW_MOVIE}
+  )
+  foreach(file ${ruffle_files})
+    get_filename_component(file_name ${file} NAME)
+    list(APPEND copies ${file} ${player_dir}/ruffle/${file_name})
+  endforeach()
+
+  set(outputs)
+  list(LENGTH copies count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET copies ${i} from)
+    list(GET copies ${j} place)
+    set(to ${NORTHWISE_PROGRAM_DIR}/${place})
+    add_custom_command(OUTPUT ${to} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from} ${to} DEPENDS ${from} VERBATIM)
+    list(APPEND outputs ${to})
+    get_filename_component(folder ${place} DIRECTORY)
+    install(FILES ${from} DESTINATION ${NORTHWISE_INSTALL_DIR}/${folder})
+  endforeach()
+  add_custom_target(${name} ALL DEPENDS ${outputs})
+endfunction()
