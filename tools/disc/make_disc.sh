@@ -160,6 +160,14 @@ windows="$build/windows"
 [ -f "$windows/northwise.exe" ] || fail "no Windows edition in $windows (cmake --build $build --target windows)"
 mkdir -p "$stage/windows"
 install -m 644 "$windows/northwise.exe" "$app/License.txt" "$app/Readme.txt" "$stage/windows/"
+# Its movie player's files are the Linux edition's: a hard link to the same
+# file makes the image store them once (29 MB).
+[ -d "$windows/resources" ] || fail "the Windows edition in $windows has no movie player files (resources/)"
+while read -r file; do
+  mkdir -p "$(dirname "$stage/windows/$file")"
+  if cmp -s "$windows/$file" "$app/$file"; then ln "$app/$file" "$stage/windows/$file"
+  else install -m 644 "$windows/$file" "$stage/windows/$file"; fi
+done < <(cd "$windows" && find resources -type f)
 install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
 
 # What the start reads lies first on the disc, in the order it reads it:
