@@ -26,12 +26,13 @@ for file in start-northwise License.txt Readme.txt; do [ -f "$medium/$file" ] ||
 chmod -R a-w "$medium"
 
 # On a system whose C library is older than the menu's, the start file says
-# so in one sentence instead of leaving a loader error.
+# so in one sentence instead of leaving a loader error (here without a
+# display: failure_window_test.sh shows its window).
 mkdir -p "$NW_TMP/old-system"
 printf '#!/bin/sh\necho "glibc 2.31"\n' >"$NW_TMP/old-system/getconf"
 chmod +x "$NW_TMP/old-system/getconf"
 status=0
-PATH="$NW_TMP/old-system:$PATH" "$medium/autorun" >"$NW_TMP/old.out" 2>&1 || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY PATH="$NW_TMP/old-system:$PATH" "$medium/autorun" >"$NW_TMP/old.out" 2>&1 || status=$?
 [ "$status" = 1 ] && grep -qx "This system is too old for the Northwise menu: it has version 2.31 of the GNU C library, and the menu needs 2.3[0-9] or later." "$NW_TMP/old.out" ||
     nw_fail "on a system with glibc 2.31 autorun ended with $status and said: $(cat "$NW_TMP/old.out")"
 (cd "$medium" && find . -printf '%p %s %T@\n' | sort) >"$NW_TMP/medium.before"
