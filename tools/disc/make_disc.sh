@@ -19,6 +19,7 @@ start_set=${NORTHWISE_START_SET:-$here/start_set.txt}
 stage="$out/root"
 app="$stage/northwise"
 fail() { echo "make_disc: $*" >&2; exit 1; }
+trap 'fail "line $LINENO: $BASH_COMMAND ended with status $?"' ERR
 
 source "$here/../setup.sh"
 mapfile -t missing < <(northwise_missing "${NORTHWISE_DISC_PACKAGES[@]}")
