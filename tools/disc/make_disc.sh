@@ -98,7 +98,7 @@ declare -A carried=()
 queue=("${elves[@]}")
 mapfile -t opened < <(grep -v '^#' "$here/opened_libraries.txt" | sed '/^$/d')
 for soname in "${opened[@]}"; do
-  path=$(/sbin/ldconfig -p | awk -v soname="$soname" '$1 == soname && /x86-64/ { print $NF; exit }')
+  path=$(/sbin/ldconfig -p | awk -v soname="$soname" '$1 == soname && /x86-64/ && !path { path = $NF } END { print path }')
   [ -n "$path" ] || fail "$soname, which the web engine opens, is not on this machine"
   carried[$soname]=1
   install -m 644 "$(readlink -f "$path")" "$app/lib/$soname"
