@@ -50,24 +50,22 @@ recording_loud() {
     od -An -v -t d2 "$1" | awk '{ for (i = 1; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } }
         END { print "loudest sample so far: " m + 0 > "/dev/stderr"; exit !(m > 1000) }'
 }
-overview_window() { nw_new_windows | grep -vx "$NW_WINDOW" | sed -n 1p; }
-overview_open() { [ -n "$(overview_window)" ]; }
-overview_closed() { ! overview_open; }
-# The overview's window is found afresh at each look: the web engine may
-# replace it while it starts, and import, given a window that has gone,
-# waits for a person to pick one.
+# The overview's window, found afresh at each look into OVERVIEW: Qt makes
+# it anew when the web engine's view first shows, and import or xwininfo
+# given a window that has gone, or none, wait for a person to pick one.
+overview_open() { OVERVIEW=$(nw_new_windows | grep -vx "$NW_WINDOW" | sed -n 1p) && [ -n "$OVERVIEW" ]; }
+overview_closed() { ! xwininfo -id "$OVERVIEW" 2>/dev/null | grep -q IsViewable; }
 stage_moves() {
-    local overview
-    overview=$(overview_window) && [ -n "$overview" ] &&
-        timeout 10 import -window "$overview" "$NW_TMP/stage-a.png" &&
-        timeout 10 import -window "$overview" "$NW_TMP/stage-b.png" &&
+    overview_open &&
+        timeout 10 import -window "$OVERVIEW" "$NW_TMP/stage-a.png" &&
+        timeout 10 import -window "$OVERVIEW" "$NW_TMP/stage-b.png" &&
         [ "$(nw_pixel_difference "$NW_TMP/stage-a.png" "$NW_TMP/stage-b.png")" -gt 500 ]
 }
 menu_window() { nw_new_windows | sed -n 1p; }
 menu_shown() { [ -n "$(menu_window)" ]; }
 
-# The menu's processes, by the files they run from the disc.
-menu_pids() { pgrep -u "$NW_SYSTEM_UID" -f '^(\./|/media/.*/)northwise/(northwise|libexec/QtWebEngineProcess)( |$)'; }
+# descendants PID: every process below it (the menu's, below its start).
+descendants() { local child; for child in $(pgrep -P "$1" || true); do echo "$child"; descendants "$child"; done; }
 
 # One row a case: its name and whether a sound server runs.
 cases=(
@@ -105,14 +103,20 @@ for row in "${cases[@]}"; do
     nw_wait_until 60 "the tone movie to move ($name)" stage_moves
     if [ "$server" = server ]; then
         nw_wait_until 30 "the movie's tone on the monitor of the null sink ($name)" recording_loud "$recording"
-        pulse_maps=$(for pid in $(menu_pids); do grep -h 'libpulse' "/proc/$pid/maps" || true; done | awk '{ print $6 }' | sort -u)
+        pulse_maps=$(for pid in $(descendants "$NW_PID"); do grep -h 'libpulse' "/proc/$pid/maps" || true; done | awk '{ print $6 }' | sort -u)
         [ -n "$pulse_maps" ] || nw_fail "$name: no process of the menu maps PulseAudio's client library"
         ! grep -v "^$mount_point/" <<<"$pulse_maps" || nw_fail "$name: the menu maps PulseAudio's client library from outside the disc"
         nw_stop "$recorder_pid" "$server_pid"
     fi
-    nw_click_in "$(overview_window)" cmdReturn
+    nw_wait_until 20 "the overview window to click its Return ($name)" overview_open
+    nw_click_in "$OVERVIEW" cmdReturn
     nw_wait_until 20 "the overview to close after Return ($name)" overview_closed
     nw_key Escape
     nw_expect_exit 0 "Escape on the disc's menu ($name)"
+    # The engine's PulseAudio and ALSA outputs say nothing when they find no
+    # server (its renderer may still note an audio stream cut by the exit).
+    if [ "$server" = none ]; then
+        ! grep -iE 'pulse|alsa' "$NW_TMP/program.log" || nw_fail "$name: the menu complained about sound with no sound server"
+    fi
 done
 echo "PASS"
