@@ -2,7 +2,8 @@
 # the desktop meets them: the start file must show each one's sentence in
 # the disc's failure window (and on standard error), the window must go
 # away by each way of dismissing it, and the start must end with 1. Without
-# a display the sentence goes to standard error alone. The window must run
+# a display the sentence goes to standard error alone; on Wayland alone to
+# a text file the desktop opens. The window must run
 # on the oldest C library the disc supports with nothing but libX11, so one
 # case runs in a minimal Debian 11 that has only libx11-6.
 # Usage: failure_window_test.sh BUILD_DIR
@@ -59,7 +60,7 @@ start_from_disc() {
     mkdir -p "$system$mount_point"
     nw_remember_windows
     # It is to fail: its status is for expect_start_failure, not an error.
-    { nw_in_debian_system "$system" "$NW_SYSTEM_USER" --ro-bind "$disc" "$mount_point" \
+    { nw_in_debian_system "$system" "$NW_SYSTEM_USER" --bind "$NW_TMP" "$NW_TMP" --ro-bind "$disc" "$mount_point" \
         --ro-bind "$NW_TMP/old-system" /opt/old-system --chdir "$mount_point" -- "$@" ./autorun \
         >"$NW_TMP/$name.out" 2>&1 || exit $?; } &
     start_pid=$!
@@ -125,4 +126,16 @@ done
 start_from_disc no-display "$desktop" "$medium" DISPLAY=
 expect_start_failure no-display "needs a desktop to show its window on"
 [ -z "$(nw_new_windows || true)" ] || nw_fail "no-display: a window appeared"
+
+# On Wayland alone the X11 window cannot show: the desktop opens the
+# sentence as a text file instead (a stand-in xdg-open keeps what it got).
+mkdir -p "$NW_TMP/recorder"
+opened="$NW_TMP/recorder/opened.txt"
+printf '#!/bin/sh\ncat "$1" >"%s"\n' "$opened" >"$NW_TMP/recorder/xdg-open"
+chmod -R a+rwx "$NW_TMP/recorder"
+start_from_disc wayland-only "$desktop" "$damaged" DISPLAY= WAYLAND_DISPLAY=wayland-0 PATH="$NW_TMP/recorder:/usr/bin:/bin"
+expect_start_failure wayland-only "the file $missing is missing from the disc"
+[ -z "$(nw_new_windows || true)" ] || nw_fail "wayland-only: an X11 window appeared"
+[ "$(cat "$opened" 2>/dev/null)" = "$(cat "$NW_TMP/wayland-only.out")" ] ||
+    nw_fail "wayland-only: the desktop was to open a file with the sentence, it got: $(cat "$opened" 2>&1)"
 echo "PASS"
