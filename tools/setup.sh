@@ -10,9 +10,10 @@ NORTHWISE_PACKAGES=(
   fonts-dejavu-core
 )
 # What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
-# tools, and the cross compiler of the Windows edition it carries.
+# tools, libX11's headers for its failure window, and the cross compiler of
+# the Windows edition it carries.
 NORTHWISE_DISC_PACKAGES=(
-  patchelf xorriso
+  patchelf xorriso libx11-dev
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 libstb-dev
 )
 # What the tests need beyond the menu and the disc.

@@ -28,7 +28,8 @@ chmod -R a-w "$medium"
 # On a system the menu cannot run on, the start file says why in one
 # sentence instead of leaving a loader error: each case is a system's
 # answers to `uname -m` and `getconf GNU_LIBC_VERSION` (empty: it has no
-# GNU C library) and the sentence.
+# GNU C library) and the sentence. Without a display here:
+# failure_window_test.sh shows the window.
 refusals=(
     "x86_64|glibc 2.30|This system is too old for the Northwise menu: it has version 2.30 of the GNU C library, and the menu needs 2.31 or later."
     "x86_64|glibc 1.9|This system is too old for the Northwise menu: it has version 1.9 of the GNU C library, and the menu needs 2.31 or later."
@@ -46,7 +47,7 @@ for refusal in "${refusals[@]}"; do
     if [ -n "$libc" ]; then printf '#!/bin/sh\necho "%s"\n' "$libc" >"$fake/getconf"; else printf '#!/bin/sh\nexit 1\n' >"$fake/getconf"; fi
     chmod +x "$fake/uname" "$fake/getconf"
     status=0
-    PATH="$fake:$PATH" "$medium/autorun" >"$NW_TMP/refused.out" 2>&1 || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY PATH="$fake:$PATH" "$medium/autorun" >"$NW_TMP/refused.out" 2>&1 || status=$?
     [ "$status" = 1 ] && [ "$(cat "$NW_TMP/refused.out")" = "$sentence" ] ||
         nw_fail "on a system answering '$machine' and '$libc' autorun ended with $status and said '$(cat "$NW_TMP/refused.out")', not '$sentence'"
 done

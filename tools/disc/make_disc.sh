@@ -19,6 +19,7 @@ start_set=${NORTHWISE_START_SET:-$here/start_set.txt}
 stage="$out/root"
 app="$stage/northwise"
 fail() { echo "make_disc: $*" >&2; exit 1; }
+trap 'fail "line $LINENO: $BASH_COMMAND ended with status $?"' ERR
 
 source "$here/../setup.sh"
 mapfile -t missing < <(northwise_missing "${NORTHWISE_DISC_PACKAGES[@]}")
@@ -98,6 +99,14 @@ declare -A from_system=()
 for soname in "${system_libs[@]}"; do from_system[$soname]=1; done
 declare -A carried=() found=()
 queue=("${elves[@]}")
+mapfile -t opened < <(grep -v '^#' "$here/opened_libraries.txt" | sed '/^$/d')
+for soname in "${opened[@]}"; do
+  path=$(/sbin/ldconfig -p | awk -v soname="$soname" '$1 == soname && /x86-64/ && !path { path = $NF } END { print path }')
+  [ -n "$path" ] || fail "$soname, which the web engine opens, is not on this machine"
+  carried[$soname]=1
+  install -m 644 "$(readlink -f "$path")" "$app/lib/$soname"
+  queue+=("$app/lib/$soname")
+done
 while [ ${#queue[@]} -gt 0 ]; do
   elf=${queue[0]}
   queue=("${queue[@]:1}")
@@ -146,11 +155,30 @@ for soname in libstdc++.so.6 libgcc_s.so.1 "${older_system_libs[@]}"; do
 done
 for library in "${c_library[@]}"; do install -m 644 "$(readlink -f "$library")" "$app/$older_systems/$(basename "$library")"; done
 
+# The window the start file says a failure in: the system's libX11 and C
+# library only, however old (no path to the carried libraries), so it must
+# need nothing newer than the oldest C library the disc supports.
+oldest_glibc=2.31
+failure_window="$app/libexec/failure-window"
+install -m 755 "$build/tools/disc/northwise-failure-window" "$failure_window"
+strip --strip-unneeded "$failure_window"
+window_glibc=$(objdump -T "$failure_window" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n1)
+[ "$(printf '%s\n' "$window_glibc" "$oldest_glibc" | sort -V | tail -n1)" = "$oldest_glibc" ] ||
+  fail "the failure window needs C library $window_glibc, newer than the oldest the disc supports ($oldest_glibc)"
+window_needs=$(objdump -p "$failure_window" | awk '$1 == "NEEDED" { print $2 }' | sort | tr '\n' ' ')
+[ "$window_needs" = "libX11.so.6 libc.so.6 " ] || fail "the failure window needs $window_needs, not only libX11 and libc"
+
 # The start files a desktop looks for at the root. The start file uses the
-# system's C library where it is at least as new as the carried one.
+# system's C library where it is at least as new as the carried one, and
+# checks that the files the menu reads before its window are all there; it
+# lists them as words, so their names keep to letters, digits and . _ - + /.
 glibc=$("$app/$loader" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
 [ -n "$glibc" ] || fail "the loader $app/$loader does not say its version"
-sed -e "s/@GLIBC@/$glibc/" -e "s/@LOADER@/$loader/" -e "s/@OLDER_SYSTEMS@/$older_systems/" "$here/start-northwise.in" >"$stage/start-northwise"
+unlistable=$(cut -d' ' -f1 "$app/start-set" | grep -v '^[A-Za-z0-9._/+-]*$' || true)
+[ -z "$unlistable" ] || fail "the start set names files the start file cannot list as words: $unlistable"
+start_files=$(cut -d' ' -f1 "$app/start-set" | awk '!seen[$0]++' | tr '\n' ' ')
+sed -e "s/@GLIBC@/$glibc/" -e "s/@OLDEST_GLIBC@/$oldest_glibc/" -e "s/@LOADER@/$loader/" -e "s/@OLDER_SYSTEMS@/$older_systems/" \
+  -e "s|@START_FILES@|${start_files% }|" "$here/start-northwise.in" >"$stage/start-northwise"
 chmod 755 "$stage/start-northwise"
 install -m 755 "$here/autorun" "$stage/autorun"
 

@@ -14,6 +14,9 @@
 //       the second frame, so each request is made once.
 //   northwise-make-movie flood OUT.swf URL...
 //       The same stage; every frame asks for each URL in a new window.
+//   northwise-make-movie tone OUT.swf
+//       The sandbox test movie's stage, uncompressed, with a steady 440 Hz
+//       tone from its first frame on.
 //   northwise-make-movie sidefiles FOLDER
 //       A movie that loads a picture, a sub-movie, music and video beside it
 //       and a picture from outside its folder (see side_files_movie.h).
@@ -40,6 +43,7 @@ int usage()
     std::fputs("usage: northwise-make-movie overview OUT.swf\n"
                "       northwise-make-movie probe OUT.swf URL_BLANK URL_LOAD1 URL_LOAD2\n"
                "       northwise-make-movie flood OUT.swf URL...\n"
+               "       northwise-make-movie tone OUT.swf\n"
                "       northwise-make-movie sidefiles FOLDER\n",
                stderr);
     return 2;
@@ -81,6 +85,8 @@ int main(int argc, char** argv)
             return save(out, probe::makeMovie(argv[3], argv[4], argv[5])) ? 0 : 1;
         if (mode == "flood" && argc >= 4)
             return save(out, probe::makeFloodMovie(std::vector<std::string>(argv + 3, argv + argc))) ? 0 : 1;
+        if (mode == "tone" && argc == 3)
+            return save(out, probe::makeToneMovie()) ? 0 : 1;
         if (mode == "sidefiles" && argc == 3)
             return sidefiles::writeMovieAndFiles(out) ? 0 : 1;
     } catch (const std::exception& e) {

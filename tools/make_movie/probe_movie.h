@@ -1,7 +1,7 @@
 // Small test movies for the player's sandbox tests: a brightly coloured,
 // always-changing stage that loops, with requests in its first frame (links
 // a host must hand to the desktop or refuse, loads into levels) or in every
-// frame (a movie that floods the desktop with links).
+// frame (a movie that floods the desktop with links), or with a sound.
 #pragma once
 
 #include "swf_bits.h"
@@ -22,5 +22,9 @@ swf::Bytes makeMovie(const std::string& blankUrl, const std::string& levelOneUrl
 
 // Every frame asks for each of urls in a new window.
 swf::Bytes makeFloodMovie(const std::vector<std::string>& urls);
+
+// The same stage with a steady 440 Hz tone from its first frame on, for
+// hours: for tests that listen to a player.
+swf::Bytes makeToneMovie();
 
 }  // namespace probe

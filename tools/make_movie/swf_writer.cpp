@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace swf {
 
@@ -70,6 +71,34 @@ void Writer::tag(TagCode code, const Bytes& body)
     out.writeBytes(body);
     const Bytes& bytes = out.bytes();
     tags_.insert(tags_.end(), bytes.begin(), bytes.end());
+}
+
+void Writer::defineSound(std::uint16_t soundId, int samplesPerSecond, const std::vector<std::int16_t>& samples)
+{
+    constexpr int Rates[] = {5512, 11025, 22050, 44100};
+    const auto rate = std::find(std::begin(Rates), std::end(Rates), samplesPerSecond);
+    if (rate == std::end(Rates))
+        throw std::invalid_argument("SWF sounds have no rate of " + std::to_string(samplesPerSecond) + " samples per second");
+    constexpr std::uint32_t UncompressedLittleEndian = 3;
+    BitWriter body;
+    body.writeU16(soundId);
+    body.writeUnsigned(UncompressedLittleEndian, 4);
+    body.writeUnsigned(static_cast<std::uint32_t>(rate - std::begin(Rates)), 2);
+    body.writeUnsigned(1, 1);  // 16-bit
+    body.writeUnsigned(0, 1);  // mono
+    body.writeU32(static_cast<std::uint32_t>(samples.size()));
+    for (std::int16_t sample : samples)
+        body.writeU16(static_cast<std::uint16_t>(sample));
+    tag(DefineSound, body.bytes());
+}
+
+void Writer::startSound(std::uint16_t soundId, std::uint16_t loops)
+{
+    BitWriter body;
+    body.writeU16(soundId);
+    body.writeU8(0x04);  // SOUNDINFO with only HasLoops set
+    body.writeU16(loops);
+    tag(StartSound, body.bytes());
 }
 
 void Writer::fileAttributes(std::uint32_t flags)

@@ -28,6 +28,8 @@ enum TagCode : std::uint16_t {
     DefineShape = 2,
     SetBackgroundColor = 9,
     DoAction = 12,
+    DefineSound = 14,
+    StartSound = 15,
     DefineBitsJPEG2 = 21,
     PlaceObject2 = 26,
     RemoveObject2 = 28,
@@ -60,6 +62,10 @@ public:
                     const std::optional<ColorTransform>& colour = std::nullopt);
     void removeObject(std::uint16_t depth);
     void doAction(const std::vector<Bytes>& actions);
+    // Uncompressed 16-bit mono samples at 5512, 11025, 22050 or 44100 per
+    // second; startSound plays it from the current frame on, loops times.
+    void defineSound(std::uint16_t soundId, int samplesPerSecond, const std::vector<std::int16_t>& samples);
+    void startSound(std::uint16_t soundId, std::uint16_t loops);
     void showFrame();
 
     int frameCount() const { return frameCount_; }
