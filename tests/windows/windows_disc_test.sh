@@ -34,10 +34,9 @@ for document in License.txt Readme.txt; do
         nw_fail "the Windows program's folder has no $document like the one at the disc's root"
 done
 
-# The overview's player files beside the program, as the build has them.
-while read -r file; do
-    cmp -s "$build/windows/$file" "$(dirname "$exe")/$file" || nw_fail "the disc's Windows folder lacks $file as the build has it"
-done < <(cd "$build/windows" && find resources -type f)
+# The overview's player files beside the program: the Linux edition's.
+diff -r "$medium/northwise/resources" "$(dirname "$exe")/resources" >"$NW_TMP/player.diff" 2>&1 ||
+    nw_fail "the disc's Windows folder does not carry the Linux edition's player files: $(cat "$NW_TMP/player.diff")"
 
 # Windows reads the Joliet tree, whose names must be the same.
 xorriso -rockridge off -indev "$image" -find / -type f >"$NW_TMP/joliet.txt" 2>"$NW_TMP/joliet.err" ||

@@ -188,13 +188,15 @@ windows="$build/windows"
 [ -f "$windows/northwise.exe" ] || fail "no Windows edition in $windows (cmake --build $build --target windows)"
 mkdir -p "$stage/windows"
 install -m 644 "$windows/northwise.exe" "$app/License.txt" "$app/Readme.txt" "$stage/windows/"
-# Its movie player's files are the Linux edition's: a hard link to the same
-# file makes the image store them once (29 MB).
+# Its movie player's files are the Linux edition's, the same Ruffle core
+# included (browsers on Windows 10 and 11 have WebAssembly's extensions too):
+# hard links to the same files make the image store them once (15 MB).
 [ -d "$windows/resources" ] || fail "the Windows edition in $windows has no movie player files (resources/)"
 while read -r file; do
+  case $file in */ruffle/core.ruffle.*.js | */ruffle/*.wasm) [ -f "$app/$file" ] || continue ;; esac
+  cmp -s "$windows/$file" "$app/$file" || fail "the Windows edition's $file differs from the Linux edition's"
   mkdir -p "$(dirname "$stage/windows/$file")"
-  if cmp -s "$windows/$file" "$app/$file"; then ln "$app/$file" "$stage/windows/$file"
-  else install -m 644 "$windows/$file" "$stage/windows/$file"; fi
+  ln "$app/$file" "$stage/windows/$file"
 done < <(cd "$windows" && find resources -type f)
 install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
 
