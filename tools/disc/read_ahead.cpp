@@ -22,18 +22,37 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// The whole list at once: read a line at a time, its later part would cost
+// the drive a trip back from the parts already read.
+std::string wholeFile(const char* path) {
+    std::string text;
+    const int file = open(path, O_RDONLY);
+    if (file < 0) return text;
+    char chunk[1 << 16];
+    for (ssize_t got; (got = read(file, chunk, sizeof chunk)) > 0;) text.append(chunk, size_t(got));
+    close(file);
+    return text;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const std::string root = argv[1];
-    FILE* parts = std::fopen(argv[2], "r");
-    if (!parts) return 1;
+    const std::string parts = wholeFile(argv[2]);
+    if (parts.empty()) return 1;
     std::vector<char> buffer(1 << 20);
     std::string openPath;
     int file = -1;
     char path[4096];
     long long offset = 0, length = 0, bytesRead = 0;
     const auto start = std::chrono::steady_clock::now();
-    while (std::fscanf(parts, "%4095s %lld %lld", path, &offset, &length) == 3) {
+    for (size_t lineStart = 0, lineEnd; lineStart < parts.size(); lineStart = lineEnd + 1) {
+        lineEnd = std::min(parts.find('\n', lineStart), parts.size());
+        const std::string line = parts.substr(lineStart, lineEnd - lineStart);
+        if (std::sscanf(line.c_str(), "%4095s %lld %lld", path, &offset, &length) != 3) continue;
         // Parts of one file follow each other: it is opened once.
         if (openPath != path) {
             if (file >= 0) close(file);
@@ -52,7 +71,6 @@ int main(int argc, char** argv) {
         }
     }
     if (file >= 0) close(file);
-    std::fclose(parts);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (bytesRead > 0 && took.count() > 0) std::printf("%.0f\n", bytesRead / took.count());
 }
