@@ -1,7 +1,8 @@
 // What a click right after a program's start costs, seen from outside on the
 // X server: starts the command, waits for its first painted frame, then
 // clicks into its window (xdotool) and times each click's effect from the
-// click. Prints "first-frame MS" and a line per effect.
+// click. Prints "first-frame MS" and a line "EFFECT MS SECONDS" per effect,
+// SECONDS since the epoch when it was seen (to set beside a drive's log).
 //
 //   northwise-bench-click-after-start [--after-quiet FILE SECONDS] STEP... -- COMMAND...
 //
@@ -9,13 +10,15 @@
 //   change       the window's picture changes away from the clicked spot
 //                (a page switch; the spot itself shows the press)
 //   file PATH    PATH appears (a recording xdg-open: a link handed over)
-//   overview     another window is mapped and painted ("overview-painted"),
-//                then a tenth of its picture changes ("overview-movie")
+//   window       another window is mapped and painted
+//   movie        the same, then a tenth of that window's picture changes
+//                (a movie's first frame: "window" and "movie" lines)
 // --after-quiet waits, after the first frame, until FILE (the simulated
 // drive's log) has not grown for SECONDS: the clicks come once the program
 // has stopped reading.
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +43,17 @@ struct Step {
     std::string effect, path;
 };
 
+pid_t started = 0;  // the command's process group once started
+
+void endStarted() {
+    if (started <= 0) return;
+    kill(-started, SIGTERM);
+    waitpid(started, nullptr, 0);
+}
+
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "northwise-bench-click-after-start: %s\n", what.c_str());
+    endStarted();
     std::exit(1);
 }
 
@@ -94,6 +106,13 @@ size_t differing(const std::vector<uint32_t>& before, const std::vector<uint32_t
     return count;
 }
 
+void report(const char* effect, Clock::time_point clicked) {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    std::printf("%s %.1f %ld.%06ld\n", effect, millisecondsSince(clicked), long(now.tv_sec), long(now.tv_usec));
+    std::fflush(stdout);
+}
+
 template <typename Condition>
 void waitFor(const char* what, Condition condition) {
     const Clock::time_point deadline = Clock::now() + kDeadline;
@@ -113,22 +132,21 @@ void run(xcb_connection_t* x, xcb_window_t menu, const Step& step) {
     if (step.effect == "change") {
         waitFor("change of the window's picture",
                 [&] { return changedAwayFrom(before, windowPixels(x, menu), width, step.x, step.y); });
-        std::printf("change %.1f\n", millisecondsSince(clicked));
+        report("change", clicked);
     } else if (step.effect == "file") {
         waitFor(step.path.c_str(), [&] { return sizeOf(step.path) >= 0; });
-        std::printf("file %.1f\n", millisecondsSince(clicked));
+        report("file", clicked);
     } else {
-        const xcb_window_t overview = waitForMappedWindow(x, clicked + kDeadline, menu);
-        if (!overview) fail("no second window within the deadline");
-        waitFor("painted second window", [&] { return centreIsPainted(x, overview); });
-        std::printf("overview-painted %.1f\n", millisecondsSince(clicked));
-        std::fflush(stdout);
-        const std::vector<uint32_t> painted = settledPixels(x, overview);
+        const xcb_window_t second = waitForMappedWindow(x, clicked + kDeadline, menu);
+        if (!second) fail("no second window within the deadline");
+        waitFor("painted second window", [&] { return centreIsPainted(x, second); });
+        report("window", clicked);
+        if (step.effect != "movie") return;
+        const std::vector<uint32_t> painted = settledPixels(x, second);
         waitFor("movie in the second window",
-                [&] { return differing(painted, windowPixels(x, overview)) * 10 >= painted.size(); });
-        std::printf("overview-movie %.1f\n", millisecondsSince(clicked));
+                [&] { return differing(painted, windowPixels(x, second)) * 10 >= painted.size(); });
+        report("movie", clicked);
     }
-    std::fflush(stdout);
 }
 
 }  // namespace
@@ -147,7 +165,8 @@ int main(int argc, char** argv) {
         Step step{std::atoi(argv[i]), std::atoi(argv[i + 1]), argv[i + 2]};
         i += 3;
         if (step.effect == "file" && i < argc) step.path = argv[i++];
-        if (step.effect != "change" && step.effect != "overview" && (step.effect != "file" || step.path.empty()))
+        if (step.effect != "change" && step.effect != "window" && step.effect != "movie" &&
+            (step.effect != "file" || step.path.empty()))
             fail("unknown effect " + step.effect);
         steps.push_back(step);
     }
@@ -165,12 +184,13 @@ int main(int argc, char** argv) {
     watchMappedWindows(x);
 
     const Clock::time_point start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
+    started = fork();
+    if (started == 0) {
         setpgid(0, 0);  // so that its helpers end with it
         execvp(command[0], command.data());
         _exit(127);
     }
+    setpgid(started, started);
     const xcb_window_t menu = waitForMappedWindow(x, start + kDeadline);
     if (!menu) fail("the command mapped no window");
     waitFor("painted first window", [&] { return centreIsPainted(x, menu); });
@@ -188,7 +208,6 @@ int main(int argc, char** argv) {
         });
     }
     for (const Step& step : steps) run(x, menu, step);
-    kill(-child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    endStarted();
     xcb_disconnect(x);
 }
