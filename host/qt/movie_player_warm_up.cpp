@@ -47,8 +47,12 @@ std::string procMeminfo() {
 
 }  // namespace
 
-MoviePlayerWarmUp::MoviePlayerWarmUp(MoviePlayerLoader& loader, QWidget& shownWindow, std::string moviePath)
-    : loader_(loader), shownWindow_(&shownWindow), moviePath_(std::move(moviePath)) {
+MoviePlayerWarmUp::MoviePlayerWarmUp(MoviePlayerLoader& loader, QWidget& shownWindow, std::string programFolder,
+                                     std::string moviePath)
+    : loader_(loader),
+      shownWindow_(&shownWindow),
+      programFolder_(std::move(programFolder)),
+      moviePath_(std::move(moviePath)) {
     idle_.setSingleShot(true);
     idle_.setInterval(kIdleMs);
     connect(&idle_, &QTimer::timeout, this, [this] { nextStep(); });
@@ -67,31 +71,32 @@ bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
         inputWindow_ = shownWindow_->windowHandle();
         if (inputWindow_) inputWindow_->installEventFilter(this);
         idle_.start();
-    } else if (idle_.isActive() && isInput(event->type())) {
-        idle_.start();  // starts the wait over
+    } else if ((idle_.isActive() || reading_.running()) && isInput(event->type())) {
+        reading_.pause();  // the user's own reads go first
+        idle_.start();     // starts the wait over
     }
     return false;
 }
 
-// Each step takes a turn of the event loop of its own.
+// Each step takes a turn of the event loop of its own; a rest during the
+// reading lets it go on.
 void MoviePlayerWarmUp::nextStep() {
-    if (stepsDone_++ == 0) {
+    if (reading_.running()) {
+        reading_.resume();
+        return;
+    }
+    switch (stepsDone_++) {
+    case 0:
+        if (!reading_.start(programFolder_, [this] { idle_.start(); })) idle_.start();
+        return;
+    case 1:
         loader_.loadModuleAhead();
         idle_.start();
         return;
+    default:
+        if (inputWindow_) inputWindow_->removeEventFilter(this);
+        if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
     }
-    if (inputWindow_) inputWindow_->removeEventFilter(this);
-    if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
-}
-
-bool mediumFastEnoughToWarmUp(std::string_view measuredBytesPerSecond) {
-    // A USB stick gives about 30 MB/s, a DVD drive 10, a disk several hundred.
-    constexpr long long kFastMediumBytesPerSecond = 100'000'000;
-    if (measuredBytesPerSecond.empty()) return true;
-    long long rate = 0;
-    const char* end = measuredBytesPerSecond.data() + measuredBytesPerSecond.size();
-    const auto [stop, error] = std::from_chars(measuredBytesPerSecond.data(), end, rate);
-    return error != std::errc() || stop != end || rate >= kFastMediumBytesPerSecond;
 }
 
 bool enoughMemoryToWarmUp(std::string_view meminfo) {
