@@ -11,8 +11,9 @@
 //                (a page switch; the spot itself shows the press)
 //   file PATH    PATH appears (a recording xdg-open: a link handed over)
 //   window       another window is mapped and painted
-//   movie        the same, then a tenth of that window's picture changes
-//                (a movie's first frame: "window" and "movie" lines)
+//   movie        the same, then half of that window's picture is light (the
+//                movie's first slide over the dark loading state: "window"
+//                and "movie" lines)
 // --after-quiet waits, after the first frame, until FILE (the simulated
 // drive's log) has not grown for SECONDS: the clicks come once the program
 // has stopped reading.
@@ -99,11 +100,10 @@ bool changedAwayFrom(const std::vector<uint32_t>& before, const std::vector<uint
     return false;
 }
 
-size_t differing(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now) {
-    if (now.size() != before.size()) return 0;
-    size_t count = 0;
-    for (size_t i = 0; i < now.size(); ++i) count += now[i] != before[i];
-    return count;
+bool mostlyLight(const std::vector<uint32_t>& pixels) {
+    size_t light = 0;
+    for (uint32_t pixel : pixels) light += ((pixel >> 16) & 255) + ((pixel >> 8) & 255) + (pixel & 255) > 3 * 128;
+    return !pixels.empty() && light * 2 >= pixels.size();
 }
 
 void report(const char* effect, Clock::time_point clicked) {
@@ -142,9 +142,8 @@ void run(xcb_connection_t* x, xcb_window_t menu, const Step& step) {
         waitFor("painted second window", [&] { return centreIsPainted(x, second); });
         report("window", clicked);
         if (step.effect != "movie") return;
-        const std::vector<uint32_t> painted = settledPixels(x, second);
-        waitFor("movie in the second window",
-                [&] { return differing(painted, windowPixels(x, second)) * 10 >= painted.size(); });
+        const ScreenArea area = areaOf(x, second);
+        waitFor("movie in the second window", [&] { return mostlyLight(pixelsOnScreen(x, area)); });
         report("movie", clicked);
     }
 }

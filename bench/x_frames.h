@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace northwise::bench {
@@ -24,16 +25,26 @@ std::unique_ptr<T, decltype(&std::free)> owned(T* reply) {
     return {reply, &std::free};
 }
 
+inline std::string windowName(xcb_connection_t* x, xcb_window_t window) {
+    auto reply = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+    if (!reply) return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            size_t(xcb_get_property_value_length(reply.get()))};
+}
+
 // The first window of at least 100 x 100 pixels mapped on the root after
-// the call (the root's substructure must be watched), other than `except`,
-// or 0 once the deadline passes.
+// the call (the root's substructure must be watched), other than `except`
+// and, when `except` is given, captioned as it is (a program's helpers map
+// windows of their own), or 0 once the deadline passes.
 inline xcb_window_t waitForMappedWindow(xcb_connection_t* x, Clock::time_point deadline, xcb_window_t except = 0) {
+    const std::string name = except ? windowName(x, except) : std::string();
     pollfd descriptor{xcb_get_file_descriptor(x), POLLIN, 0};
     while (Clock::now() < deadline) {
         while (auto event = owned(xcb_poll_for_event(x))) {
             if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-            if (map->window == except) continue;
+            if (map->window == except || (except && windowName(x, map->window) != name)) continue;
             auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, map->window), nullptr));
             if (!map->override_redirect && geometry && geometry->width >= 100 && geometry->height >= 100)
                 return map->window;
@@ -54,6 +65,31 @@ inline std::vector<uint32_t> windowPixels(xcb_connection_t* x, xcb_window_t wind
     if (!image || xcb_get_image_data_length(image.get()) != geometry->width * geometry->height * 4) return {};
     const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
     return {data, data + geometry->width * geometry->height};
+}
+
+struct ScreenArea {
+    int16_t x = 0, y = 0;
+    uint16_t width = 0, height = 0;
+};
+
+// Where the window lies on the screen.
+inline ScreenArea areaOf(xcb_connection_t* x, xcb_window_t window) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
+    auto place = owned(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr));
+    if (!geometry || !place) return {};
+    return {place->dst_x, place->dst_y, geometry->width, geometry->height};
+}
+
+// What the screen shows in the area, whichever window draws it (Qt makes a
+// window anew when a web view with its GL surface moves in).
+inline std::vector<uint32_t> pixelsOnScreen(xcb_connection_t* x, ScreenArea area) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    auto image = owned(xcb_get_image_reply(
+        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, area.x, area.y, area.width, area.height, ~0u), nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) != area.width * area.height * 4) return {};
+    const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
+    return {data, data + area.width * area.height};
 }
 
 inline bool centreIsPainted(xcb_connection_t* x, xcb_window_t window) {

@@ -25,7 +25,12 @@ nw_drive_mount() {
 }
 
 nw_drive_unmount() {
-    umount "$1" 2>/dev/null || true
+    # The programs just ended may hold the view for a moment yet.
+    for _ in $(seq 100); do
+        umount "$1" 2>/dev/null && break
+        mountpoint -q "$1" || break
+        sleep 0.1
+    done
     [ -z "${NW_DRIVE_PID:-}" ] || wait "$NW_DRIVE_PID" 2>/dev/null || true
     NW_DRIVE_PID=
 }
