@@ -1,8 +1,9 @@
 // What a click right after a program's start costs, seen from outside on the
 // X server: starts the command, waits for its first painted frame, then
 // clicks into its window (xdotool) and times each click's effect from the
-// click. Prints "first-frame MS" and a line "EFFECT MS SECONDS" per effect,
-// SECONDS since the epoch when it was seen (to set beside a drive's log).
+// click. Prints "first-frame MS SECONDS" (from the start) and a line
+// "EFFECT MS SECONDS" per effect (from its click), SECONDS since the epoch
+// when it was seen (to set beside a drive's log).
 //
 //   northwise-bench-click-after-start [--after-quiet FILE SECONDS] STEP... -- COMMAND...
 //
@@ -11,9 +12,9 @@
 //                (a page switch; the spot itself shows the press)
 //   file PATH    PATH appears (a recording xdg-open: a link handed over)
 //   window       another window is mapped and painted
-//   movie        the same, then half of that window's picture is light (the
-//                movie's first slide over the dark loading state: "window"
-//                and "movie" lines)
+//   movie        the same, then a tenth of that window's picture changes
+//                and half of it is light (the movie's first slide, over the
+//                dark loading state: "window" and "movie" lines)
 // --after-quiet waits, after the first frame, until FILE (the simulated
 // drive's log) has not grown for SECONDS: the clicks come once the program
 // has stopped reading.
@@ -100,16 +101,23 @@ bool changedAwayFrom(const std::vector<uint32_t>& before, const std::vector<uint
     return false;
 }
 
+size_t differing(const std::vector<uint32_t>& before, const std::vector<uint32_t>& now) {
+    if (now.size() != before.size()) return now.size();
+    size_t count = 0;
+    for (size_t i = 0; i < now.size(); ++i) count += now[i] != before[i];
+    return count;
+}
+
 bool mostlyLight(const std::vector<uint32_t>& pixels) {
     size_t light = 0;
     for (uint32_t pixel : pixels) light += ((pixel >> 16) & 255) + ((pixel >> 8) & 255) + (pixel & 255) > 3 * 128;
     return !pixels.empty() && light * 2 >= pixels.size();
 }
 
-void report(const char* effect, Clock::time_point clicked) {
+void report(const char* effect, Clock::time_point since) {
     timeval now{};
     gettimeofday(&now, nullptr);
-    std::printf("%s %.1f %ld.%06ld\n", effect, millisecondsSince(clicked), long(now.tv_sec), long(now.tv_usec));
+    std::printf("%s %.1f %ld.%06ld\n", effect, millisecondsSince(since), long(now.tv_sec), long(now.tv_usec));
     std::fflush(stdout);
 }
 
@@ -143,7 +151,11 @@ void run(xcb_connection_t* x, xcb_window_t menu, const Step& step) {
         report("window", clicked);
         if (step.effect != "movie") return;
         const ScreenArea area = areaOf(x, second);
-        waitFor("movie in the second window", [&] { return mostlyLight(pixelsOnScreen(x, area)); });
+        const std::vector<uint32_t> painted = pixelsOnScreen(x, area);
+        waitFor("movie in the second window", [&] {
+            const std::vector<uint32_t> now = pixelsOnScreen(x, area);
+            return differing(painted, now) * 10 >= now.size() && mostlyLight(now);
+        });
         report("movie", clicked);
     }
 }
@@ -193,8 +205,7 @@ int main(int argc, char** argv) {
     const xcb_window_t menu = waitForMappedWindow(x, start + kDeadline);
     if (!menu) fail("the command mapped no window");
     waitFor("painted first window", [&] { return centreIsPainted(x, menu); });
-    std::printf("first-frame %.1f\n", millisecondsSince(start));
-    std::fflush(stdout);
+    report("first-frame", start);
     if (!quietFile.empty()) {
         long long size = sizeOf(quietFile);
         Clock::time_point grew = Clock::now();

@@ -61,6 +61,7 @@ protected:
         return after < 0 || after + 2 >= text.size() ? '?' : text[after + 2];
     }
 
+    QObject context;  // the reading's user
     QTemporaryDir folder;
     const QString program = folder.path() + QStringLiteral("/northwise");
 };
@@ -69,7 +70,7 @@ TEST_F(WarmUpReadingTest, ReadsAtIdlePriorityStopsWhenAskedAndSaysWhenDone) {
     writeSet();
     bool finished = false;
     WarmUpReading reading;
-    ASSERT_TRUE(reading.start(program.toStdString(), [&] { finished = true; }))
+    ASSERT_TRUE(reading.start(program.toStdString(), &context, [&] { finished = true; }))
         << "the read-ahead did not start from " << program.toStdString();
     const pid_t reader = readerId();
     ASSERT_GT(reader, 0) << "the read-ahead never ran, or was not given the disc's root and the warm-up set";
@@ -97,7 +98,7 @@ TEST_F(WarmUpReadingTest, EndsAStoppedReadingWithTheWarmUp) {
     pid_t reader = 0;
     {
         WarmUpReading reading;
-        ASSERT_TRUE(reading.start(program.toStdString(), [] {}));
+        ASSERT_TRUE(reading.start(program.toStdString(), &context, [] {}));
         reader = readerId();
         ASSERT_GT(reader, 0) << "the read-ahead never ran";
         reading.pause();
@@ -108,7 +109,7 @@ TEST_F(WarmUpReadingTest, EndsAStoppedReadingWithTheWarmUp) {
 
 TEST_F(WarmUpReadingTest, StartsNothingWithoutAWarmUpSet) {
     WarmUpReading reading;
-    EXPECT_FALSE(reading.start(program.toStdString(), [] {}));
+    EXPECT_FALSE(reading.start(program.toStdString(), &context, [] {}));
     EXPECT_FALSE(reading.running());
 }
 

@@ -63,6 +63,13 @@ MoviePlayer* MoviePlayerLoader::makePlayer(ScreenWindow& window, const MoviePlay
                 inner->setMovie(path);
                 if (play) inner->play();
                 return inner;
+            },
+            // Read in one pass, the files come sooner than a page at a time
+            // against the pass: the user now waits for it, at full speed.
+            [this](QObject* context, std::function<void()> then) {
+                if (!reading_.running()) return then();
+                reading_.resume();
+                reading_.whenFinished(context, std::move(then));
             });
     return openModule() ? module_.create(&window, settings, openLink) : nullptr;
 }

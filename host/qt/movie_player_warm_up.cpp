@@ -71,8 +71,8 @@ bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
         inputWindow_ = shownWindow_->windowHandle();
         if (inputWindow_) inputWindow_->installEventFilter(this);
         idle_.start();
-    } else if ((idle_.isActive() || reading_.running()) && isInput(event->type())) {
-        reading_.pause();  // the user's own reads go first
+    } else if ((idle_.isActive() || loader_.playerFilesReading().running()) && isInput(event->type())) {
+        loader_.playerFilesReading().pause();  // the user's own reads go first
         idle_.start();     // starts the wait over
     }
     return false;
@@ -81,13 +81,14 @@ bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
 // Each step takes a turn of the event loop of its own; a rest during the
 // reading lets it go on.
 void MoviePlayerWarmUp::nextStep() {
-    if (reading_.running()) {
-        reading_.resume();
+    WarmUpReading& reading = loader_.playerFilesReading();
+    if (reading.running()) {
+        reading.resume();
         return;
     }
     switch (stepsDone_++) {
     case 0:
-        if (!reading_.start(programFolder_, [this] { idle_.start(); })) idle_.start();
+        if (!reading.start(programFolder_, this, [this] { idle_.start(); })) idle_.start();
         return;
     case 1:
         loader_.loadModuleAhead();

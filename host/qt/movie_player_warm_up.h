@@ -14,8 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "host/qt/warm_up_reading.h"
-
 class QWidget;
 class QWindow;
 
@@ -41,7 +39,6 @@ private:
     std::string programFolder_;
     std::string moviePath_;
     QTimer idle_;
-    WarmUpReading reading_;
     int stepsDone_ = 0;
 };
 

@@ -35,12 +35,12 @@ WarmUpReading::~WarmUpReading() {
     process_.waitForFinished();
 }
 
-bool WarmUpReading::start(const std::string& programFolder, std::function<void()> finished) {
+bool WarmUpReading::start(const std::string& programFolder, QObject* context, std::function<void()> finished) {
     const QString folder = QString::fromStdString(programFolder);
     const QString readAhead = folder + QLatin1String("/libexec/read-ahead");
     const QString set = folder + QLatin1String("/warm-up-set");
     if (!QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
-    QObject::connect(&process_, &QProcess::finished, &process_, [finished = std::move(finished)] { finished(); });
+    whenFinished(context, std::move(finished));
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
     // The set names its files from the disc's root, the program's folder's parent.
@@ -49,6 +49,10 @@ bool WarmUpReading::start(const std::string& programFolder, std::function<void()
 }
 
 bool WarmUpReading::running() const { return process_.state() != QProcess::NotRunning; }
+
+void WarmUpReading::whenFinished(QObject* context, std::function<void()> then) {
+    QObject::connect(&process_, &QProcess::finished, context, [then = std::move(then)] { then(); });
+}
 
 void WarmUpReading::pause() {
     if (!running() || paused_) return;

@@ -19,10 +19,13 @@ public:
     ~WarmUpReading();  // ends the reading
 
     // Starts reading the warm-up set beside the program in `programFolder`;
-    // `finished` runs once it has been read. False where there is none to
-    // read (as when installed) or the read-ahead does not start.
-    bool start(const std::string& programFolder, std::function<void()> finished);
+    // `finished` runs once it has been read, unless `context` is gone by
+    // then. False where there is none to read (as when installed) or the
+    // read-ahead does not start.
+    bool start(const std::string& programFolder, QObject* context, std::function<void()> finished);
     bool running() const;
+    // Runs `then` once the reading ends, unless `context` is gone by then.
+    void whenFinished(QObject* context, std::function<void()> then);
     // Stops the reading between two of its reads and lets it go on.
     void pause();
     void resume();
