@@ -38,20 +38,12 @@ NORTHWISE_START_SET=/dev/null bash "$top/tools/disc/make_disc.sh" "$build" "$wor
 # The clicks: the menu's tour of its pages, then the offers button (a web
 # page handed to a recording xdg-open) and the overview entry, where the
 # tour ends, each aimed at the middle of its element as the menu lays it out.
-facts=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts)
-declare -A centre=()
-while read -r kind window element x y width height; do
-    [ "$kind $window" = "rectangle frmMain" ] && centre[$element]="$((x + width / 2)) $((y + height / 2))"
-done <<<"$facts"
+nw_click_targets "$build/northwise-snapshot"
 handed_over="$work/handed-over"
 steps=()
-while read -r kind element _; do
-    [ "$kind" = tour ] && [ "$element" != - ] && steps+=(${centre[$element]} change)
-done <<<"$facts"
-steps+=(${centre[imgBtnSpOffer]} file "$handed_over" ${centre[Imagelbloverview]} window)
-mkdir "$work/bin"
-printf '#!/bin/sh\necho "$*" >"%s"\n' "$handed_over" >"$work/bin/xdg-open"
-chmod 755 "$work/bin/xdg-open"
+for element in "${NW_TOUR[@]}"; do steps+=(${NW_CENTRE[$element]} change); done
+steps+=(${NW_CENTRE[imgBtnSpOffer]} file "$handed_over" ${NW_CENTRE[Imagelbloverview]} window)
+nw_recording_xdg_open "$work/bin" "$handed_over"
 
 # A start does not always touch the same pages (what runs at once differs
 # from run to run, and with the drive's speed): the set is what any of a
