@@ -1,7 +1,7 @@
 // The warm-up's reading of the player's files from the disc: it runs the
 // disc's read-ahead over the warm-up set at idle I/O priority, stops and
-// goes on when asked, says when it is done, and starts nothing where the
-// program's folder has no set. The read-ahead here is a stand-in that
+// goes on when asked, says when it is done, reads the set once, and starts
+// nothing where the program's folder has no set. The read-ahead here is a stand-in that
 // tells its process id and ends when the test lets it.
 #include <gtest/gtest.h>
 
@@ -91,6 +91,7 @@ TEST_F(WarmUpReadingTest, ReadsAtIdlePriorityStopsWhenAskedAndSaysWhenDone) {
     done.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, kWaitMs)) << "the end of the reading was never told";
     EXPECT_FALSE(reading.running());
+    EXPECT_FALSE(reading.start(program.toStdString(), &context, [] {})) << "the files were read a second time";
 }
 
 TEST_F(WarmUpReadingTest, EndsAStoppedReadingWithTheWarmUp) {

@@ -82,22 +82,27 @@ bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
 // reading lets it go on.
 void MoviePlayerWarmUp::nextStep() {
     WarmUpReading& reading = loader_.playerFilesReading();
+    if (stepsDone_ == 0) {
+        ++stepsDone_;
+        const auto afterReading = [this] { idle_.start(); };
+        // An opening of the overview may have started the reading already.
+        if (reading.running())
+            reading.whenFinished(this, afterReading);
+        else if (!reading.start(programFolder_, this, afterReading))
+            idle_.start();
+        return;
+    }
     if (reading.running()) {
         reading.resume();
         return;
     }
-    switch (stepsDone_++) {
-    case 0:
-        if (!reading.start(programFolder_, this, [this] { idle_.start(); })) idle_.start();
-        return;
-    case 1:
+    if (stepsDone_++ == 1) {
         loader_.loadModuleAhead();
         idle_.start();
         return;
-    default:
-        if (inputWindow_) inputWindow_->removeEventFilter(this);
-        if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
     }
+    if (inputWindow_) inputWindow_->removeEventFilter(this);
+    if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
 }
 
 bool enoughMemoryToWarmUp(std::string_view meminfo) {

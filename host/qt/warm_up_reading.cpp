@@ -39,13 +39,14 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
     const QString folder = QString::fromStdString(programFolder);
     const QString readAhead = folder + QLatin1String("/libexec/read-ahead");
     const QString set = folder + QLatin1String("/warm-up-set");
-    if (!QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
+    if (started_ || !QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
     whenFinished(context, std::move(finished));
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
     // The set names its files from the disc's root, the program's folder's parent.
     process_.start(readAhead, {folder + QLatin1String("/.."), set});
-    return process_.waitForStarted();
+    started_ = process_.waitForStarted();
+    return started_;
 }
 
 bool WarmUpReading::running() const { return process_.state() != QProcess::NotRunning; }

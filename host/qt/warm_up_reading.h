@@ -20,8 +20,8 @@ public:
 
     // Starts reading the warm-up set beside the program in `programFolder`;
     // `finished` runs once it has been read, unless `context` is gone by
-    // then. False where there is none to read (as when installed) or the
-    // read-ahead does not start.
+    // then. False where there is none to read (as when installed), once it
+    // has started before, or where the read-ahead does not start.
     bool start(const std::string& programFolder, QObject* context, std::function<void()> finished);
     bool running() const;
     // Runs `then` once the reading ends, unless `context` is gone by then.
@@ -33,6 +33,7 @@ public:
 private:
     QProcess process_;
     bool paused_ = false;
+    bool started_ = false;
 };
 
 }  // namespace northwise
