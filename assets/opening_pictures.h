@@ -1,5 +1,8 @@
 // The pictures the menu shows the moment it opens, decoded when the program
-// is built (tools/bake_pictures), so its first frame waits for no decoder.
+// is built (tools/bake_pictures), so its first frame waits for no JPEG
+// decoder. Their pixels are stored deflated: from a disc drive each
+// megabyte the program is larger costs a tenth of a second, more than
+// inflating them takes.
 #pragma once
 
 #include <span>
@@ -12,8 +15,9 @@ struct DecodedPicture {
     int width;
     int height;
     // width * height pixels of 32 bits, 0xffRRGGBB in the machine's own byte
-    // order (QImage::Format_RGB32), 4-byte aligned.
-    const unsigned char* pixels;
+    // order (QImage::Format_RGB32), compressed as qCompress does it (their
+    // length in 4 big-endian bytes, then a zlib stream).
+    std::span<const unsigned char> compressed;
 };
 
 std::span<const DecodedPicture> decodedOpeningPictures();

@@ -4,15 +4,20 @@
 # this machine's disk, each start cold (page cache dropped), from the disc's
 # start file. Prints for each medium the time from the start to the first
 # painted frame and the bytes and accesses the drive served before it, as
-# min / median / max.
+# min / median / max. Then, for the DVD and USB models among them, what the
+# user meets right after the first frame, each from a cold start of its
+# own: a page switch, a link handed to the desktop and the overview window
+# painted with its loading state, clicked at once; the movie's first frame
+# after a click at once and after the warm-up has finished (the drive at
+# rest for 3 s); and how long the warm-up kept the drive busy.
 #
 #   bench/disc_start_bench.sh [RUNS [MEDIUM...]]
 #
 # MEDIUM is a drive model (dvd, cd, usb, none) or local; by default 3 runs
 # of dvd usb cd local. Needs root (it mounts the view and drops the page
-# cache); the menu runs as root on this machine, so with the web engine's
-# sandbox off. Uses DISPLAY, else a virtual X server of its own. Builds the
-# disc in build/ first.
+# cache) and xdotool; the menu runs as root on this machine, so with the web
+# engine's sandbox off. Uses DISPLAY, else a virtual X server of its own.
+# Builds the disc in build/ first.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$here/../build" && pwd)
@@ -62,4 +67,43 @@ for medium in "${media[@]}"; do
         printf '%-6s %-28s %-30s %s\n' "$medium" "$(spread <"$work/times")" "$(spread <"$work/bytes")" "$(spread <"$work/accesses")"
         nw_drive_unmount "$mount_point"
     fi
+done
+
+# Where to click, and a recording xdg-open for the link.
+nw_click_targets "$build/northwise-snapshot"
+handed_over="$work/handed-over"
+nw_recording_xdg_open "$work/bin" "$handed_over"
+# figure NAME LINE PROBE_ARGUMENT...: the probe's figure on lines LINE, one
+# cold start per run, added to $work/NAME.
+figure() {
+    local name=$1 line=$2
+    shift 2
+    rm -f "$handed_over"
+    nw_drive_cold
+    PATH="$work/bin:$PATH" "$build/bench/northwise-bench-click-after-start" "$@" -- "$mount_point/start-northwise" >"$work/clicks" ||
+        { echo "disc_start_bench: the click probe failed ($*)" >&2; exit 1; }
+    awk -v line="$line" '$1 == line { print $2 }' "$work/clicks" >>"$work/$name"
+}
+
+printf '\n%-6s %-22s %-22s %-22s %-22s %-22s %s\n' medium 'page switch (ms)' 'link (ms)' 'overview painted (ms)' \
+    'movie, at once (ms)' 'movie, warm (ms)' 'warm-up reading (s)'
+for medium in "${media[@]}"; do
+    [ "$medium" = dvd ] || [ "$medium" = usb ] || continue
+    nw_drive_mount "$medium" "$image" "$work/tree" "$mount_point" "$work/$medium-after.log"
+    for name in page link painted movie warm reading; do : >"$work/$name"; done
+    for _ in $(seq "$runs"); do
+        figure page change ${NW_CENTRE[imgBtnResourceKit]} change
+        figure link file ${NW_CENTRE[imgBtnSpOffer]} file "$handed_over"
+        figure painted window ${NW_CENTRE[Imagelbloverview]} movie
+        awk '$1 == "movie" { print $2 }' "$work/clicks" >>"$work/movie"
+        first_line=$(($(wc -l <"$work/$medium-after.log") + 1))
+        figure warm movie --after-quiet "$work/$medium-after.log" 3 ${NW_CENTRE[Imagelbloverview]} movie
+        # From the first read after the first frame to the last before the click.
+        tail -n +"$first_line" "$work/$medium-after.log" | awk -v frame="$(awk '$1 == "first-frame" { print $3 }' "$work/clicks")" \
+            -v click="$(awk '$1 == "window" { print $3 }' "$work/clicks")" \
+            '$1 > frame && $1 < click { if (!first) first = $1; last = $1 } END { printf "%.1f\n", last - first }' >>"$work/reading"
+    done
+    printf '%-6s %-22s %-22s %-22s %-22s %-22s %s\n' "$medium" "$(spread <"$work/page")" "$(spread <"$work/link")" \
+        "$(spread <"$work/painted")" "$(spread <"$work/movie")" "$(spread <"$work/warm")" "$(spread <"$work/reading")"
+    nw_drive_unmount "$mount_point"
 done

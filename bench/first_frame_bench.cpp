@@ -6,66 +6,25 @@
 // a cold start from a simulated drive, runs it once at a time).
 //
 //   northwise-bench-first-frame RUNS COMMAND_A... [-- COMMAND_B...]
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/summary.h"
+#include "bench/x_frames.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace northwise::bench;
 
 // Long enough for a cold start from a slow drive.
 constexpr int kDeadlineSeconds = 120;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> owned(T* reply) {
-    return {reply, &std::free};
-}
-
-// The first window of at least 100 x 100 pixels mapped on the root after
-// the call, or 0 once the deadline passes.
-xcb_window_t waitForMappedWindow(xcb_connection_t* x, Clock::time_point deadline) {
-    pollfd descriptor{xcb_get_file_descriptor(x), POLLIN, 0};
-    while (Clock::now() < deadline) {
-        while (auto event = owned(xcb_poll_for_event(x))) {
-            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
-            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-            auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, map->window), nullptr));
-            if (!map->override_redirect && geometry && geometry->width >= 100 && geometry->height >= 100)
-                return map->window;
-        }
-        poll(&descriptor, 1, 5);
-    }
-    return 0;
-}
-
-bool centreIsPainted(xcb_connection_t* x, xcb_window_t window) {
-    auto geometry = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr));
-    if (!geometry) return false;
-    auto image = owned(xcb_get_image_reply(
-        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, geometry->width / 2, geometry->height / 2, 1, 1, ~0u),
-        nullptr));
-    if (!image) return false;
-    const uint8_t* pixel = xcb_get_image_data(image.get());
-    for (int i = 0; i < xcb_get_image_data_length(image.get()); ++i)
-        if (pixel[i] != 0) return true;
-    return false;
-}
 
 // Milliseconds from the fork to the first painted frame, or -1.
 double measure(xcb_connection_t* x, const std::vector<char*>& command) {
@@ -116,9 +75,7 @@ int main(int argc, char** argv) {
         std::fputs("northwise-bench-first-frame: no X display\n", stderr);
         return 1;
     }
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, xcb_setup_roots_iterator(xcb_get_setup(x)).data->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(x);
+    watchMappedWindows(x);
 
     std::vector<double> a, b;
     for (int run = 0; run < runs; ++run) {

@@ -263,18 +263,5 @@ TEST(OverviewOnQt, WarmsThePlayerUpOnlyWithAbout2GbAvailable) {
     for (const auto& [meminfo, enough] : cases) EXPECT_EQ(enoughMemoryToWarmUp(meminfo), enough) << meminfo;
 }
 
-// The rate the disc's start file measured on its medium, as it prints it.
-TEST(OverviewOnQt, WarmsThePlayerUpOnlyFromAFastMediumOrWhereNoneWasMeasured) {
-    const std::vector<std::pair<const char*, bool>> cases{
-        {"", true},                 // installed, or started without the disc's start file
-        {"405868831", true},        // a disk, cold
-        {"28000000", false},        // a USB stick
-        {"7800000", false},         // a DVD drive
-        {"fast", true},             // not a measurement: as if none was made
-        {"7800000 bytes", true},
-    };
-    for (const auto& [rate, fast] : cases) EXPECT_EQ(mediumFastEnoughToWarmUp(rate), fast) << '"' << rate << '"';
-}
-
 }  // namespace
 }  // namespace northwise

@@ -13,6 +13,7 @@
 #include "assets/opening_pictures.h"
 #include "host/qt/icon_decoder.h"
 #include "host/qt/jpeg_decoder.h"
+#include "host/qt/pictures.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_model.h"
 
@@ -63,7 +64,7 @@ TEST(PictureDecoders, OpeningPicturesComeDecodedWithTheProgram) {
     ASSERT_EQ(decodedOpeningPictures().size(), opening.size());
     for (const DecodedPicture& picture : decodedOpeningPictures()) {
         const QString name = QString::fromUtf8(picture.resource.data(), qsizetype(picture.resource.size()));
-        const QImage built(picture.pixels, picture.width, picture.height, picture.width * 4, QImage::Format_RGB32);
+        const QImage built = inflatedOpeningPicture(picture);
         EXPECT_EQ(built, ours(QStringLiteral(":/assets/") + name + QLatin1String(".jpg"))) << name.toStdString();
         EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [&](const PictureAsset& asset) {
             return asset.resource == picture.resource;

@@ -63,6 +63,17 @@ MoviePlayer* MoviePlayerLoader::makePlayer(ScreenWindow& window, const MoviePlay
                 inner->setMovie(path);
                 if (play) inner->play();
                 return inner;
+            },
+            // Read in one pass, the files come sooner than a page at a time
+            // against the pass: the user now waits for it, at full speed,
+            // started now if the warm-up has not started it yet.
+            [this](QObject* context, std::function<void()> then) {
+                if (reading_.running()) {
+                    reading_.resume();
+                    reading_.whenFinished(context, std::move(then));
+                } else if (!reading_.start(host_.programFolder(), context, then)) {
+                    then();
+                }
             });
     return openModule() ? module_.create(&window, settings, openLink) : nullptr;
 }

@@ -11,6 +11,7 @@
 
 #include "host/qt/movie_player.h"
 #include "host/qt/player_module.h"
+#include "host/qt/warm_up_reading.h"
 #include "screens/screen_model.h"
 
 namespace northwise {
@@ -34,6 +35,9 @@ public:
     // start, nor while a player shows.
     void warmUp(const std::string& path);
     void endWarmUp();
+    // The warm-up's reading of the player's files from the disc, which an
+    // opening of the player waits for rather than read against it.
+    WarmUpReading& playerFilesReading() { return reading_; }
 
 private:
     MoviePlayer* playerFor(ScreenWindow& window, Element& movie);
@@ -43,6 +47,7 @@ private:
 
     HostPlatform& host_;
     PlayerModule module_;
+    WarmUpReading reading_;
     std::vector<QPointer<MoviePlayer>> players_;
 };
 

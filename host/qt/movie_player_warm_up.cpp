@@ -47,8 +47,12 @@ std::string procMeminfo() {
 
 }  // namespace
 
-MoviePlayerWarmUp::MoviePlayerWarmUp(MoviePlayerLoader& loader, QWidget& shownWindow, std::string moviePath)
-    : loader_(loader), shownWindow_(&shownWindow), moviePath_(std::move(moviePath)) {
+MoviePlayerWarmUp::MoviePlayerWarmUp(MoviePlayerLoader& loader, QWidget& shownWindow, std::string programFolder,
+                                     std::string moviePath)
+    : loader_(loader),
+      shownWindow_(&shownWindow),
+      programFolder_(std::move(programFolder)),
+      moviePath_(std::move(moviePath)) {
     idle_.setSingleShot(true);
     idle_.setInterval(kIdleMs);
     connect(&idle_, &QTimer::timeout, this, [this] { nextStep(); });
@@ -67,31 +71,38 @@ bool MoviePlayerWarmUp::eventFilter(QObject* watched, QEvent* event) {
         inputWindow_ = shownWindow_->windowHandle();
         if (inputWindow_) inputWindow_->installEventFilter(this);
         idle_.start();
-    } else if (idle_.isActive() && isInput(event->type())) {
-        idle_.start();  // starts the wait over
+    } else if ((idle_.isActive() || loader_.playerFilesReading().running()) && isInput(event->type())) {
+        loader_.playerFilesReading().pause();  // the user's own reads go first
+        idle_.start();     // starts the wait over
     }
     return false;
 }
 
-// Each step takes a turn of the event loop of its own.
+// Each step takes a turn of the event loop of its own; a rest during the
+// reading lets it go on.
 void MoviePlayerWarmUp::nextStep() {
-    if (stepsDone_++ == 0) {
+    WarmUpReading& reading = loader_.playerFilesReading();
+    if (stepsDone_ == 0) {
+        ++stepsDone_;
+        const auto afterReading = [this] { idle_.start(); };
+        // An opening of the overview may have started the reading already.
+        if (reading.running())
+            reading.whenFinished(this, afterReading);
+        else if (!reading.start(programFolder_, this, afterReading))
+            idle_.start();
+        return;
+    }
+    if (reading.running()) {
+        reading.resume();
+        return;
+    }
+    if (stepsDone_++ == 1) {
         loader_.loadModuleAhead();
         idle_.start();
         return;
     }
     if (inputWindow_) inputWindow_->removeEventFilter(this);
     if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
-}
-
-bool mediumFastEnoughToWarmUp(std::string_view measuredBytesPerSecond) {
-    // A USB stick gives about 30 MB/s, a DVD drive 10, a disk several hundred.
-    constexpr long long kFastMediumBytesPerSecond = 100'000'000;
-    if (measuredBytesPerSecond.empty()) return true;
-    long long rate = 0;
-    const char* end = measuredBytesPerSecond.data() + measuredBytesPerSecond.size();
-    const auto [stop, error] = std::from_chars(measuredBytesPerSecond.data(), end, rate);
-    return error != std::errc() || stop != end || rate >= kFastMediumBytesPerSecond;
 }
 
 bool enoughMemoryToWarmUp(std::string_view meminfo) {

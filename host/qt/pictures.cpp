@@ -28,12 +28,10 @@ QHash<QString, QImage>& decodedImages() {
     return images;
 }
 
-// The opening pictures came decoded with the program: the image only wraps
-// their pixels, without a copy.
 QImage decodedWithTheProgram(const QString& path) {
     for (const DecodedPicture& picture : decodedOpeningPictures())
         if (path == resourcePath(PictureAsset{PictureFormat::Jpeg, picture.resource, picture.width, picture.height}))
-            return QImage(picture.pixels, picture.width, picture.height, picture.width * 4, QImage::Format_RGB32);
+            return inflatedOpeningPicture(picture);
     return {};
 }
 
@@ -52,6 +50,19 @@ QImage imageFor(const QString& path) {
 }
 
 }  // namespace
+
+// The image wraps the inflated pixels without a copy and frees them with
+// itself.
+QImage inflatedOpeningPicture(const DecodedPicture& picture) {
+    auto* pixels = new QByteArray(qUncompress(picture.compressed.data(), qsizetype(picture.compressed.size())));
+    if (pixels->size() != qsizetype(picture.width) * picture.height * 4) {
+        delete pixels;
+        return {};
+    }
+    return QImage(
+        reinterpret_cast<const uchar*>(pixels->constData()), picture.width, picture.height, picture.width * 4,
+        QImage::Format_RGB32, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
+}
 
 const QPixmap& pixmapFor(const PictureAsset& picture, int pictureScale, QSize deviceSize, double devicePixelRatio) {
     static std::map<std::tuple<QString, int, int, double>, QPixmap> pixmaps;

@@ -11,8 +11,8 @@
 
 namespace northwise {
 
-PlayerAfterFirstFrame::PlayerAfterFirstFrame(QWidget* parent, MakeFunction make)
-    : MoviePlayer(parent), make_(std::move(make)) {
+PlayerAfterFirstFrame::PlayerAfterFirstFrame(QWidget* parent, MakeFunction make, WaitFunction waitForFiles)
+    : MoviePlayer(parent), make_(std::move(make)), waitForFiles_(std::move(waitForFiles)) {
     setAutoFillBackground(true);
     setMovieStageColours(*this);
     auto* layout = new QVBoxLayout(this);
@@ -26,12 +26,16 @@ void PlayerAfterFirstFrame::play() {
 
 void PlayerAfterFirstFrame::paintEvent(QPaintEvent*) {
     if (made_) return;
-    made_ = true;
     if (playRequested_ && access(movie_.constData(), R_OK) == 0) paintLoadingLine(*this);
+    if (asked_) return;
+    asked_ = true;
     QTimer::singleShot(0, this, [this] {
-        QWidget* inner = make_(this, movie_, playRequested_);
-        layout()->addWidget(inner);
-        inner->show();
+        waitForFiles_(this, [this] {
+            made_ = true;
+            QWidget* inner = make_(this, movie_, playRequested_);
+            layout()->addWidget(inner);
+            inner->show();
+        });
     });
 }
 

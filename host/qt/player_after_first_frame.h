@@ -1,7 +1,9 @@
 // Stands in for the movie player while the player module is not loaded yet:
 // it paints the loading line at once, and only then has the module loaded
 // and the player (or the notice) put inside itself, so the window's first
-// frame never waits for the web engine's libraries.
+// frame never waits for the web engine's libraries. Where the player's
+// files are being read ahead from the disc, it waits for that reading
+// first, showing the loading line meanwhile.
 #pragma once
 
 #include <functional>
@@ -15,8 +17,11 @@ public:
     // Makes what goes inside: the player, given the movie and whether it was
     // asked to play, or a notice.
     using MakeFunction = std::function<QWidget*(QWidget* parent, const QByteArray& movie, bool play)>;
+    // Runs `then` once the player's files may be loaded, unless `context`
+    // is gone by then.
+    using WaitFunction = std::function<void(QObject* context, std::function<void()> then)>;
 
-    PlayerAfterFirstFrame(QWidget* parent, MakeFunction make);
+    PlayerAfterFirstFrame(QWidget* parent, MakeFunction make, WaitFunction waitForFiles);
     void setMovie(const QByteArray& path) override { movie_ = path; }
     void play() override;
 
@@ -25,8 +30,10 @@ protected:
 
 private:
     MakeFunction make_;
+    WaitFunction waitForFiles_;
     QByteArray movie_;
     bool playRequested_ = false;
+    bool asked_ = false;
     bool made_ = false;
 };
 

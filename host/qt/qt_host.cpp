@@ -82,9 +82,8 @@ void QtHost::endProgram() {
 }
 
 void QtHost::warmUpMoviePlayer(const Screen& shown, const std::string& moviePath) {
-    if (!mediumFastEnoughToWarmUp(qgetenv("NORTHWISE_MEDIUM_BYTES_PER_SECOND").toStdString())) return;
     if (ScreenWindow* window = windowOf(shown))
-        warmUp_ = std::make_unique<MoviePlayerWarmUp>(*playerLoader_, *window, moviePath);
+        warmUp_ = std::make_unique<MoviePlayerWarmUp>(*playerLoader_, *window, programFolder(), moviePath);
 }
 
 int QtHost::run() { return ending_ ? 0 : QApplication::exec(); }

@@ -17,14 +17,13 @@ probe=$2
 [ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 
-# 7 today: the start file, the read-ahead's own program (its loader reads a
-# page backwards), then the read-ahead's pass over the start set with the
-# gaps it does not read through (one inside ICU's 30 MB data), and
-# up to 10 when the menu touches a few pages the recording never saw. A
-# start set gone stale, or a first frame that loads more, misses at every
-# part again (246 accesses without the read-ahead: 25 s from a DVD), and
-# each access costs a DVD drive 0.1 s of the 3 s the start may take, of
-# which reading the set's 21 MB takes 2.1.
+# 5 today: the start file, then the read-ahead's pass over the start set
+# with the gaps it does not read through (inside Widgets, the two ICU
+# libraries and ICU's 30 MB data), and up to 12 when the menu touches a few
+# pages the recording never saw. A start set gone stale, or a first frame
+# that loads more, misses at every part again (246 accesses without the
+# read-ahead: 25 s from a DVD), and each access costs a DVD drive 0.1 s of
+# the 3 s the start may take, of which reading the set's 19 MB takes 1.9.
 max_accesses=12
 
 work=$(mktemp -d /tmp/northwise-drive-test.XXXXXX)

@@ -1,6 +1,7 @@
 // northwise-bake-pictures ASSETS_DIR OUTPUT.cpp: decodes the menu's opening
-// pictures with the program's own JPEG decoder and writes their pixels as
-// C++ data, so the program starts with them ready to draw.
+// pictures with the program's own JPEG decoder and writes their pixels,
+// compressed, as C++ data, so the program starts with them ready to inflate
+// and draw.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -14,19 +15,18 @@
 namespace {
 
 // Every byte as a \x escape: no following character can extend one.
-QByteArray stringLiteral(const QImage& image) {
+QByteArray stringLiteral(const QByteArray& bytes) {
     static const char digits[] = "0123456789abcdef";
+    constexpr int kBytesPerLine = 32;
     QByteArray literal;
-    literal.reserve(image.sizeInBytes() * 4 + 2);
+    literal.reserve(bytes.size() * 4 + bytes.size() / kBytesPerLine * 3 + 2);
     literal += '"';
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width() * 4; ++x) {
-            literal += "\\x";
-            literal += digits[line[x] >> 4];
-            literal += digits[line[x] & 15];
-        }
-        literal += "\"\n\"";
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        literal += "\\x";
+        literal += digits[byte >> 4];
+        literal += digits[byte & 15];
+        if (i % kBytesPerLine == kBytesPerLine - 1) literal += "\"\n\"";
     }
     literal += '"';
     return literal;
@@ -52,9 +52,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QByteArray symbol = "kPicture" + QByteArray::number(count++);
-        pixels += "alignas(4) const unsigned char " + symbol + "[] =\n" + stringLiteral(image) + ";\n";
+        const QByteArray compressed =
+            qCompress(reinterpret_cast<const uchar*>(image.constBits()), image.sizeInBytes(), 9);
+        pixels += "const unsigned char " + symbol + "[] =\n" + stringLiteral(compressed) + ";\n";
         table += "    {\"" + name + "\", " + QByteArray::number(image.width()) + ", " +
-                 QByteArray::number(image.height()) + ", " + symbol + "},\n";
+                 QByteArray::number(image.height()) + ", {" + symbol + ", " +
+                 QByteArray::number(compressed.size()) + "}},\n";
     }
     QFile output(QFile::decodeName(argv[2]));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -201,11 +201,18 @@ done < <(cd "$windows" && find resources -type f)
 install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
 
 # What the start reads lies first on the disc, in the order it reads it:
-# the start files, the read-ahead and its list, then the start set's files.
-{ echo autorun; echo start-northwise; echo northwise/libexec/read-ahead; echo northwise/start-set; cut -d' ' -f1 "$app/start-set"; } |
+# the start files, the read-ahead and its lists, then the start set's files.
+{ echo autorun; echo start-northwise; echo northwise/libexec/read-ahead; echo northwise/start-set; echo northwise/warm-up-set; cut -d' ' -f1 "$app/start-set"; } |
   awk '!seen[$0]++' >"$out/start-order"
-while read -r path; do [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_start_set.sh)"; done <"$out/start-order"
-awk -v n="$(wc -l <"$out/start-order")" '{ print n - NR + 1, "/" $0 }' "$out/start-order" >"$out/sort-weights"
+while read -r path; do [ -f "$stage/$path" ] || [ "$path" = northwise/warm-up-set ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_start_set.sh)"; done <"$out/start-order"
+# Then the rest of the menu's folder (its movie player, mostly), which the
+# player's warm-up reads whole in one pass in this order at idle: first the
+# start set's files again, since the player uses more of them than the
+# menu (the parts already read come from memory), then the others.
+(cd "$stage" && { cut -d' ' -f1 "$app/start-set" | awk '!seen[$0]++'; find northwise -type f | LC_ALL=C sort | grep -vxF -f "$out/start-order"; } |
+  xargs -d '\n' stat -c '%n 0 %s') >"$app/warm-up-set"
+{ cat "$out/start-order"; cut -d' ' -f1 "$app/warm-up-set"; } | awk '!seen[$0]++' >"$out/disc-order"
+awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
 
 find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
 xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE --sort-weight-list "$out/sort-weights" -o "$out/northwise.iso" "$stage"

@@ -1,39 +1,56 @@
-// The disc's read-ahead: reads the pages of the menu's files that its start
-// needs, in one pass in the order they lie on the disc, so that the program
+// The disc's read-ahead: reads the pages of the menu's files that a set
+// lists, in one pass in the order they lie on the disc, so that the program
 // then finds them in memory instead of waiting for the drive's head at each
 // page it maps. It only warms the page cache: whatever it cannot read, the
 // program reads itself later.
 //
-//   read-ahead DISC_ROOT START_SET
+//   read-ahead DISC_ROOT SET
 //
-// Prints how fast the medium gave the bytes (bytes per second), so that
-// the start file can tell the menu whether it runs from a slow medium.
-//
-// START_SET has a line "PATH OFFSET LENGTH" per part, PATH relative to
-// DISC_ROOT (tools/disc/start_set.txt, which make_disc.sh lays first on the
-// disc in the same order). The C and C++ runtime only: it runs on any system
-// the menu runs on, before anything of the menu is loaded.
+// SET has a line "PATH OFFSET LENGTH" per part, PATH relative to DISC_ROOT:
+// the start set (tools/disc/start_set.txt, which make_disc.sh lays first on
+// the disc in the same order), read by the start file before the menu; or
+// the warm-up set (the rest of the menu's folder, laid after it), read by
+// the menu's warm-up at idle I/O priority once the menu is on screen. The C
+// and C++ runtime only: it runs on any system the menu runs on, before
+// anything of the menu is loaded.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+namespace {
+
+// The whole list at once: read a line at a time, its later part would cost
+// the drive a trip back from the parts already read.
+std::string wholeFile(const char* path) {
+    std::string text;
+    const int file = open(path, O_RDONLY);
+    if (file < 0) return text;
+    char chunk[1 << 16];
+    for (ssize_t got; (got = read(file, chunk, sizeof chunk)) > 0;) text.append(chunk, size_t(got));
+    close(file);
+    return text;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const std::string root = argv[1];
-    FILE* parts = std::fopen(argv[2], "r");
-    if (!parts) return 1;
+    const std::string parts = wholeFile(argv[2]);
+    if (parts.empty()) return 1;
     std::vector<char> buffer(1 << 20);
     std::string openPath;
     int file = -1;
     char path[4096];
-    long long offset = 0, length = 0, bytesRead = 0;
-    const auto start = std::chrono::steady_clock::now();
-    while (std::fscanf(parts, "%4095s %lld %lld", path, &offset, &length) == 3) {
+    long long offset = 0, length = 0;
+    for (size_t lineStart = 0, lineEnd; lineStart < parts.size(); lineStart = lineEnd + 1) {
+        lineEnd = std::min(parts.find('\n', lineStart), parts.size());
+        const std::string line = parts.substr(lineStart, lineEnd - lineStart);
+        if (std::sscanf(line.c_str(), "%4095s %lld %lld", path, &offset, &length) != 3) continue;
         // Parts of one file follow each other: it is opened once.
         if (openPath != path) {
             if (file >= 0) close(file);
@@ -48,11 +65,7 @@ int main(int argc, char** argv) {
             if (got <= 0) break;
             offset += got;
             length -= got;
-            bytesRead += got;
         }
     }
     if (file >= 0) close(file);
-    std::fclose(parts);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (bytesRead > 0 && took.count() > 0) std::printf("%.0f\n", bytesRead / took.count());
 }

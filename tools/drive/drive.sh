@@ -6,6 +6,8 @@
 #   nw_drive_unmount MOUNT_POINT
 #   nw_drive_cold             (drops the page cache; root)
 #   nw_drive_reads LOG FIRST_LINE   (prints "BYTES ACCESSES" of the reads from that line on)
+#   nw_click_targets SNAPSHOT_TOOL  (sets NW_CENTRE and NW_TOUR, for the click probe)
+#   nw_recording_xdg_open FOLDER FILE
 NW_DRIVE_TOOL="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/simulated_drive.py"
 
 nw_drive_mount() {
@@ -25,7 +27,12 @@ nw_drive_mount() {
 }
 
 nw_drive_unmount() {
-    umount "$1" 2>/dev/null || true
+    # The programs just ended may hold the view for a moment yet.
+    for _ in $(seq 100); do
+        umount "$1" 2>/dev/null && break
+        mountpoint -q "$1" || break
+        sleep 0.1
+    done
     [ -z "${NW_DRIVE_PID:-}" ] || wait "$NW_DRIVE_PID" 2>/dev/null || true
     NW_DRIVE_PID=
 }
@@ -37,4 +44,26 @@ nw_drive_cold() {
 
 nw_drive_reads() {
     tail -n +"$2" "$1" | awk '{ bytes += $3; accesses += $4 } END { printf "%d %d\n", bytes, accesses }'
+}
+
+# NW_CENTRE[ELEMENT]="X Y": the middle of each of the menu's elements as it
+# lays them out (northwise-snapshot --facts); NW_TOUR: the elements its tour
+# of the pages clicks, in order.
+nw_click_targets() {
+    declare -gA NW_CENTRE=()
+    NW_TOUR=()
+    local kind first element x y width height
+    while read -r kind first element x y width height; do
+        case $kind in
+            rectangle) [ "$first" != frmMain ] || NW_CENTRE[$element]="$((x + width / 2)) $((y + height / 2))" ;;
+            tour) [ "$first" = - ] || NW_TOUR+=("$first") ;;
+        esac
+    done < <(QT_QPA_PLATFORM=offscreen "$1" --facts)
+}
+
+# An xdg-open in FOLDER that writes what it is handed to FILE.
+nw_recording_xdg_open() {
+    mkdir -p "$1"
+    printf '#!/bin/sh\necho "$*" >"%s"\n' "$2" >"$1/xdg-open"
+    chmod 755 "$1/xdg-open"
 }

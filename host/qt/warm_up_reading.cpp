@@ -1,0 +1,78 @@
+// The warm-up's reading at idle I/O priority; see warm_up_reading.h.
+#include "host/qt/warm_up_reading.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+
+namespace northwise {
+
+namespace {
+
+// From linux/ioprio.h, which not every system's headers carry.
+constexpr int kIoprioWhoProcess = 1;
+constexpr int kIoprioClassIdle = 3;
+constexpr int kIoprioClassShift = 13;
+
+}  // namespace
+
+WarmUpReading::WarmUpReading() {
+    // In the child, before the read-ahead runs: the drive serves it only
+    // when nothing else asks, and it ends with the menu, however that ends.
+    process_.setChildProcessModifier([] {
+        syscall(SYS_ioprio_set, kIoprioWhoProcess, 0, kIoprioClassIdle << kIoprioClassShift);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
+WarmUpReading::~WarmUpReading() {
+    if (!running()) return;
+    process_.disconnect();
+    process_.kill();  // stopped or not
+    process_.waitForFinished();
+}
+
+bool WarmUpReading::start(const std::string& programFolder, QObject* context, std::function<void()> finished) {
+    const QString folder = QString::fromStdString(programFolder);
+    const QString readAhead = folder + QLatin1String("/libexec/read-ahead");
+    const QString set = folder + QLatin1String("/warm-up-set");
+    if (started_ || !QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
+    whenFinished(context, std::move(finished));
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    // The set names its files from the disc's root, the program's folder's parent.
+    QStringList arguments{folder + QLatin1String("/.."), set};
+    QString program = readAhead;
+    // Where the start file chose the disc's own C library, the read-ahead
+    // runs through its loader, like the menu and the web engine's helpers.
+    const QString loader = qEnvironmentVariable("NORTHWISE_LOADER");
+    if (!loader.isEmpty()) {
+        arguments = QStringList{QStringLiteral("--library-path"), qEnvironmentVariable("NORTHWISE_LIBRARY_PATH"), readAhead} + arguments;
+        program = loader;
+    }
+    process_.start(program, arguments);
+    started_ = process_.waitForStarted();
+    return started_;
+}
+
+bool WarmUpReading::running() const { return process_.state() != QProcess::NotRunning; }
+
+void WarmUpReading::whenFinished(QObject* context, std::function<void()> then) {
+    QObject::connect(&process_, &QProcess::finished, context, [then = std::move(then)] { then(); });
+}
+
+void WarmUpReading::pause() {
+    if (!running() || paused_) return;
+    paused_ = kill(pid_t(process_.processId()), SIGSTOP) == 0;
+}
+
+void WarmUpReading::resume() {
+    if (!running() || !paused_) return;
+    kill(pid_t(process_.processId()), SIGCONT);
+    paused_ = false;
+}
+
+}  // namespace northwise

@@ -1,0 +1,39 @@
+// The movie player's files read ahead of its warm-up, where the menu runs
+// from its disc: the disc's read-ahead (libexec/read-ahead) goes through the
+// warm-up set (warm-up-set, the rest of the menu's folder, laid on the disc
+// in that order) in one pass, as a process of its own at the lowest I/O
+// priority, which the warm-up stops while the user acts. The player then
+// loads from memory instead of sending the drive across the disc for each
+// page while a click waits behind it.
+#pragma once
+
+#include <QProcess>
+#include <functional>
+#include <string>
+
+namespace northwise {
+
+class WarmUpReading {
+public:
+    WarmUpReading();
+    ~WarmUpReading();  // ends the reading
+
+    // Starts reading the warm-up set beside the program in `programFolder`;
+    // `finished` runs once it has been read, unless `context` is gone by
+    // then. False where there is none to read (as when installed), once it
+    // has started before, or where the read-ahead does not start.
+    bool start(const std::string& programFolder, QObject* context, std::function<void()> finished);
+    bool running() const;
+    // Runs `then` once the reading ends, unless `context` is gone by then.
+    void whenFinished(QObject* context, std::function<void()> then);
+    // Stops the reading between two of its reads and lets it go on.
+    void pause();
+    void resume();
+
+private:
+    QProcess process_;
+    bool paused_ = false;
+    bool started_ = false;
+};
+
+}  // namespace northwise
