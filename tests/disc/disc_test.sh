@@ -105,7 +105,8 @@ overview_open() { [ -n "$(overview_window)" ]; }
 nw_wait_until 30 "the overview window" overview_open
 overview=$(overview_window)
 stage_lit() {
-    import -window "$overview" "$NW_TMP/stage-$1.png"
+    overview=$(overview_window)
+    [ -n "$overview" ] && nw_capture "$overview" "$NW_TMP/stage-$1.png" || return 1
     [ "$(convert "$NW_TMP/stage-$1.png" -colorspace Gray -format '%[fx:mean > 0.2]' info:)" = 1 ]
 }
 nw_wait_until 60 "the movie's first frame" stage_lit first

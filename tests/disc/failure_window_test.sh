@@ -106,7 +106,7 @@ for row in "${cases[@]}"; do
 
     # The sentence is drawn: several lines of text above the OK button.
     eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/WIN_/')"
-    import -window "$window" "$NW_TMP/$name.png"
+    nw_capture "$window" "$NW_TMP/$name.png" || nw_fail "$name: cannot capture the failure window $window"
     convert "$NW_TMP/$name.png" -crop "${WIN_WIDTH}x$((WIN_HEIGHT - 60))+0+0" +repage "$NW_TMP/$name-text.png"
     convert "$NW_TMP/$name.png" -crop "${WIN_WIDTH}x60+0+$((WIN_HEIGHT - 60))" +repage "$NW_TMP/$name-button.png"
     lines=$(text_lines "$NW_TMP/$name-text.png")

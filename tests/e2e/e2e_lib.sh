@@ -202,7 +202,7 @@ nw_expect_call_count() {
 }
 
 # nw_grab FILE : the window's current image.
-nw_grab() { import -window "$NW_WINDOW" "$1"; }
+nw_grab() { nw_capture "$NW_WINDOW" "$1"; }
 
 # Number of differing pixels between two grabs.
 nw_pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }

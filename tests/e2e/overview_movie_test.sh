@@ -83,7 +83,8 @@ off_x=$(( (X + WIDTH / 2) - (NW_WIN_X + NW_WIN_W / 2) )) off_y=$(( (Y + HEIGHT /
 # The slides' light-blue ground (#e3eff9) covers much of the stage once
 # the movie plays.
 ground_share() {
-    import -window "$overview" "$NW_TMP/$1.png"
+    overview=$(overview_window)
+    [ -n "$overview" ] && nw_capture "$overview" "$NW_TMP/$1.png" || return 1
     convert "$NW_TMP/$1.png" -fuzz 8% -fill white -opaque '#e3eff9' -fill black +opaque white -format '%[fx:mean]' info:
 }
 # Until then the stage shows the loading line on black, never the web

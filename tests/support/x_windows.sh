@@ -21,3 +21,7 @@ nw_windows() {
 # nw_remember_windows before it starts, nw_new_windows after.
 nw_remember_windows() { NW_WINDOWS_BEFORE=$(nw_windows --all --name '^Northwise$' || true); }
 nw_new_windows() { nw_windows --all --onlyvisible --name '^Northwise$' | grep -vxF "${NW_WINDOWS_BEFORE:-none}"; }
+# nw_capture WINDOW FILE: a screenshot of WINDOW, bounded: import given a
+# window that has just gone (Qt makes the overview's window anew when the
+# web engine's view moves in) waits for a person to pick one.
+nw_capture() { timeout 10 import -window "$1" "$2"; }
