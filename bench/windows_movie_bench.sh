@@ -23,6 +23,7 @@ menu="$build/windows/northwise.exe"
 
 export NORTHWISE_WINE_PREFIX="$build/wine-bench-prefix"
 source "$here/../tests/support/polling.sh"
+source "$here/../tests/support/x_windows.sh"
 source "$here/../tests/windows/wine_lib.sh"
 work=$(mktemp -d /tmp/northwise-movie-bench.XXXXXX)
 nw_at_exit 'rm -rf "$work"'
@@ -32,11 +33,7 @@ cmake --build "$build" --target windows northwise-snapshot >"$work/build.log" 2>
 command -v chromium >/dev/null || nw_fail "Chromium is not installed (Debian's chromium package; tools/setup.sh)"
 nw_wine_prefix
 
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-nw_at_exit 'nw_stop "$openbox_pid"'
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-nw_wait_until 10 "the window manager (openbox)" window_manager_running
+nw_start_window_manager
 
 # Where the overview entry is, as the menu reports it.
 read -r entry_x entry_y entry_w entry_h < <(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts |

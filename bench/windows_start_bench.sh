@@ -28,6 +28,7 @@ first_frame="$build/bench/northwise-bench-first-frame"
 
 export NORTHWISE_WINE_PREFIX="$build/wine-bench-prefix"
 source "$here/../tests/support/polling.sh"
+source "$here/../tests/support/x_windows.sh"
 source "$here/../tests/windows/wine_lib.sh"
 work=$(mktemp -d /tmp/northwise-windows-bench.XXXXXX)
 nw_at_exit 'rm -rf "$work"'
@@ -36,11 +37,7 @@ cmake --build "$build" --target windows northwise-bench-first-frame northwise-sn
     nw_fail "could not build the Windows edition and the benchmark: $(cat "$work/build.log")"
 nw_wine_prefix
 
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-nw_at_exit 'kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true'
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-nw_wait_until 10 "the window manager (openbox)" window_manager_running
+nw_start_window_manager
 
 # SECTION's size in the program file, from its section table.
 section_size() {

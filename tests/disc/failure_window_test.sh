@@ -45,11 +45,7 @@ chmod a+rx "$NW_TMP" "$NW_TMP/old-system" "$NW_TMP/old-system/getconf"
 mkdir -p "$desktop/opt/old-system" "$x11_only/opt/old-system"
 
 # A desktop's window manager, which closes a window by asking it to.
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-nw_at_exit 'nw_stop "$openbox_pid"'
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-nw_wait_until 10 "the window manager (openbox)" window_manager_running
+nw_start_window_manager
 
 mount_point="/media/$NW_SYSTEM_USER/NORTHWISE “disc” 'é'"
 # start_from_disc NAME SYSTEM MEDIUM [VAR=value...]: the disc's autorun as

@@ -4,6 +4,7 @@
 # while it starts; on a loaded machine the walk is slow enough to meet one.
 # Such a walk is simply made again.
 source "$(dirname "${BASH_SOURCE[0]}")/failures.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/polling.sh"
 
 # nw_windows XDOTOOL_SEARCH_OPTION... : the matching windows, one a line;
 # fails when there are none.
@@ -25,3 +26,14 @@ nw_new_windows() { nw_windows --all --onlyvisible --name '^Northwise$' | grep -v
 # window that has just gone (Qt makes the overview's window anew when the
 # web engine's view moves in) waits for a person to pick one.
 nw_capture() { timeout 10 import -window "$1" "$2"; }
+
+# nw_start_window_manager: openbox on the display, stopped when the script
+# ends; returns once it manages windows. Wine stalls on each window's
+# destruction without one, and a desktop closes a window by asking it to.
+nw_start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    NW_WINDOW_MANAGER_PID=$!
+    nw_at_exit 'nw_stop "$NW_WINDOW_MANAGER_PID"'
+    nw_wait_until 10 "the window manager (openbox)" nw_window_manager_running
+}
+nw_window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }

@@ -5,6 +5,7 @@
 # Usage: on_wine_desktop.sh SCRIPT PROGRAM.exe
 source "$(dirname "$0")/../support/failures.sh"
 source "$(dirname "$0")/../support/polling.sh"
+source "$(dirname "$0")/../support/x_windows.sh"
 source "$(dirname "$0")/wine_lib.sh"
 script=$1
 program=$(realpath "$2")
@@ -15,10 +16,6 @@ nw_wine_prefix
 
 NW_CHECK_ERR=$(mktemp /tmp/northwise-wine-desktop.XXXXXX)
 nw_at_exit 'rm -f "$NW_CHECK_ERR"'
-openbox >/dev/null 2>&1 &
-openbox_pid=$!
-nw_at_exit 'nw_stop "$openbox_pid"'
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-nw_wait_until 10 "the window manager (openbox)" window_manager_running
+nw_start_window_manager
 
 bash "$script" wine "$program"
