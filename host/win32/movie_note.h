@@ -1,6 +1,6 @@
 // The one line the overview shows on the movie's stage when the movie plays
-// in the user's own browser instead: light text on the stage's black,
-// centred, below the window's other controls.
+// in the user's own browser instead, or cannot play: light text on the
+// stage's black, centred, below the window's other controls.
 #pragma once
 
 #include <windows.h>

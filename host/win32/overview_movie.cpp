@@ -51,13 +51,16 @@ OverviewMovie::~OverviewMovie() = default;
 
 void OverviewMovie::start(HWND window, const RECT& movie) {
     const std::size_t separator = moviePath_.find_last_of("\\/");
-    if (separator == std::string::npos) return;
-    const std::wstring folder = toWide(moviePath_.substr(0, separator));
-    const std::string page = fileContents(folder + L'\\' + toWide(kPlayerPageName));
-    if (page.empty()) return;
+    const std::wstring folder = separator == std::string::npos ? std::wstring() : toWide(moviePath_.substr(0, separator));
+    const std::string page = folder.empty() ? std::string() : fileContents(folder + L'\\' + toWide(kPlayerPageName));
+    if (page.empty()) {
+        showNotice(window, movie, MovieNotice::NotInstalled);
+        return;
+    }
     server_ = std::make_unique<LoopbackServer>(folder, std::string(kPlayerPageName));
     if (!server_->start()) {
         server_.reset();
+        showNotice(window, movie, MovieNotice::CannotPlay);
         return;
     }
     const std::string& root = server_->root();
@@ -74,6 +77,11 @@ void OverviewMovie::start(HWND window, const RECT& movie) {
     }
     openWithShell_(address);
     note_ = std::make_unique<MovieNote>(window, kInBrowserNote);
+    note_->place(movie);
+}
+
+void OverviewMovie::showNotice(HWND window, const RECT& movie, MovieNotice notice) {
+    note_ = std::make_unique<MovieNote>(window, toWide(movieNoticeWords(notice)));
     note_->place(movie);
 }
 

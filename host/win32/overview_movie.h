@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "host/movie_notice_words.h"
 #include "host/ruffle_config.h"
 
 namespace northwise {
@@ -31,13 +32,15 @@ public:
     OverviewMovie& operator=(const OverviewMovie&) = delete;
 
     // Once the window is shown: serves and plays. movie: the movie element
-    // in the window's client pixels. Without a page or a socket the stage
-    // stays as it is.
+    // in the window's client pixels. Without the player's page, or a
+    // socket, the stage says why in one line.
     void start(HWND window, const RECT& movie);
     // The window's layout changed.
     void place(const RECT& movie);
 
 private:
+    void showNotice(HWND window, const RECT& movie, MovieNotice notice);
+
     std::string moviePath_;
     RuffleSettings settings_;
     OpenWithShell openWithShell_;

@@ -24,8 +24,9 @@ nw_remember_windows() { NW_WINDOWS_BEFORE=$(nw_windows --all --name '^Northwise$
 nw_new_windows() { nw_windows --all --onlyvisible --name '^Northwise$' | grep -vxF "${NW_WINDOWS_BEFORE:-none}"; }
 # nw_capture WINDOW FILE: a screenshot of WINDOW, bounded: import given a
 # window that has just gone (Qt makes the overview's window anew when the
-# web engine's view moves in) waits for a person to pick one.
-nw_capture() { timeout 10 import -window "$1" "$2"; }
+# web engine's view moves in) waits for a person to pick one, and may not
+# heed a plain TERM then.
+nw_capture() { timeout -s KILL 10 import -window "$1" "$2"; }
 
 # nw_start_window_manager: openbox on the display, stopped when the script
 # ends; returns once it manages windows. Wine stalls on each window's

@@ -194,6 +194,21 @@ nw_wait_until 10 "$address to stop answering after Return" no_answer
 nw_key Escape
 nw_expect_exit 0 "Escape after the overview"
 
+step "without the player's page the stage says so"
+no_page="$NW_TMP/no-page"
+mkdir -p "$no_page"
+cp -r "${program[-1]}" "$(dirname "${program[-1]}")/resources" "$no_page/"
+rm "$no_page/resources/Overview/player/player.html"
+calls_before=$(nw_call_count)
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]:0:${#program[@]}-1}" "$no_page/$(basename "${program[-1]}")"
+open_overview
+nw_wait_until 10 "the overview's line saying the movie player is missing" note_shown
+[ "$(nw_call_count)" = "$calls_before" ] || nw_fail "without the player's page the menu still handed an address to the desktop"
+nw_click_in "$overview" cmdReturn
+nw_wait_until 30 "the overview without a player page to close on Return" overview_closed
+nw_key Escape
+nw_expect_exit 0 "Escape after the overview without a player page"
+
 step "links from the movie: one per click, only the web's"
 # A movie that asks on every frame for a file, a script and a web page in
 # new windows, played by the same menu from a folder of its own.
