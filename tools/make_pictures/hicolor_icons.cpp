@@ -3,6 +3,7 @@
 #include "hicolor_icons.h"
 
 #include "icon_art.h"
+#include "icon_files.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kArtSize = 32;
 constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// Explorer's views and the taskbar at 100 to 200 %; 128 it scales down from 256.
+constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 256};
 
 QImage compassAt(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -40,6 +43,14 @@ QByteArray compassSvg() {
     return buffer.data();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        return true;
+    QTextStream(stderr) << path << ": " << file.errorString() << '\n';
+    return false;
+}
+
 }  // namespace
 
 bool writeHicolorIcons(const QDir& folder) {
@@ -51,13 +62,11 @@ bool writeHicolorIcons(const QDir& folder) {
             ok = false;
         }
     }
-    QFile svg(folder.filePath(QStringLiteral("icon.svg")));
-    const QByteArray bytes = compassSvg();
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(bytes) != bytes.size()) {
-        QTextStream(stderr) << svg.fileName() << ": " << svg.errorString() << '\n';
-        ok = false;
-    }
-    return ok;
+    QList<QImage> programIcon;
+    for (int size : kProgramIconSizes)
+        programIcon.push_back(compassAt(size));
+    ok = writeFile(folder.filePath(QStringLiteral("program.ico")), trueColourIconFile(programIcon)) && ok;
+    return writeFile(folder.filePath(QStringLiteral("icon.svg")), compassSvg()) && ok;
 }
 
 }  // namespace pictures

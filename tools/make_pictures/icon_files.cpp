@@ -5,6 +5,7 @@
 // four bytes.
 #include "icon_files.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QIODevice>
 #include <algorithm>
@@ -177,6 +178,65 @@ IndexedPicture reduceColours(const QImage& source, int colours) {
 }
 
 QByteArray iconFile(const IndexedPicture& picture) { return writeFile(picture, 1, 8, 1, 8); }
+
+namespace {
+
+// Windows reads the 256-pixel images of an icon as PNG; smaller ones stay
+// bitmaps, which every version reads.
+constexpr int kPngFromSide = 256;
+
+QByteArray trueColourImage(const QImage& source) {
+    QByteArray bytes;
+    if (source.width() >= kPngFromSide) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        source.save(&buffer, "png");
+        return bytes;
+    }
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width(), height = image.height();
+    const int andRow = rowBytes(width, 1);
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    // BITMAPINFOHEADER: the height counts the colour and the mask rows.
+    out << quint32(40) << qint32(width) << qint32(height * 2) << quint16(1) << quint16(32) << quint32(0)
+        << quint32((width * 4 + andRow) * height) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = image.pixel(x, y);
+            out << quint8(qBlue(c)) << quint8(qGreen(c)) << quint8(qRed(c)) << quint8(qAlpha(c));
+        }
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(andRow, '\0');
+        for (int x = 0; x < width; ++x)
+            if (qAlpha(image.pixel(x, y)) == 0)
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        out.writeRawData(row.constData(), row.size());
+    }
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray trueColourIconFile(const QList<QImage>& images) {
+    QList<QByteArray> data;
+    for (const QImage& image : images)
+        data.push_back(trueColourImage(image));
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        // A side of 256 is written as 0.
+        out << quint8(images[i].width() & 0xff) << quint8(images[i].height() & 0xff) << quint8(0) << quint8(0)
+            << quint16(1) << quint16(32) << quint32(data[i].size()) << offset;
+        offset += quint32(data[i].size());
+    }
+    for (const QByteArray& bytes : data)
+        out.writeRawData(bytes.constData(), int(bytes.size()));
+    return file;
+}
 
 QByteArray cursorFile(const IndexedPicture& picture, int hotspotX, int hotspotY) {
     return writeFile(picture, 2, 4, quint16(hotspotX), quint16(hotspotY));

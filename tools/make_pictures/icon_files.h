@@ -1,5 +1,6 @@
 // Writing the Windows icon (ICO) and cursor (CUR) file formats by hand: one
-// palette image with its AND mask, and the colour reduction that feeds it.
+// palette image with its AND mask, and the colour reduction that feeds it;
+// and the program's icon, many sizes in full colour.
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +27,10 @@ IndexedPicture reduceColours(const QImage& image, int colours);
 
 // An ICO with one image at 8 bits per pixel.
 QByteArray iconFile(const IndexedPicture& picture);
+
+// An ICO with each image in full colour with alpha, the largest ones (256
+// pixels) PNG-compressed as Windows expects them, the others as bitmaps.
+QByteArray trueColourIconFile(const QList<QImage>& images);
 
 // A CUR with one image at 4 bits per pixel and the given hotspot.
 QByteArray cursorFile(const IndexedPicture& picture, int hotspotX, int hotspotY);
