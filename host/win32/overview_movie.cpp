@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "host/win32/dpi_functions.h"
 #include "host/win32/edge_app.h"
 #include "host/win32/loopback_server.h"
 #include "host/win32/movie_note.h"
@@ -72,7 +73,7 @@ void OverviewMovie::start(HWND window, const RECT& movie) {
         RECT onScreen = movie;
         MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
         edge_ = std::make_unique<EdgeApp>();
-        if (edge_->start(*edge, address, onScreen, GetDpiForWindow(window), window)) return;
+        if (edge_->start(*edge, address, onScreen, dpiForWindow(window), window)) return;
         edge_.reset();
     }
     openWithShell_(address);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/win32/com_apartment.h"
+#include "host/win32/dpi_functions.h"
 #include "host/ruffle_config.h"
 #include "host/win32/overview_movie.h"
 #include "host/win32/screen_window.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Windows knows no device pixel ratio beside its dots per inch: 96 is 1.
 DisplayDensity systemDensity() {
-    const double dpi = GetDpiForSystem();
+    const double dpi = dpiForSystem();
     return densityFor(96, 96, dpi / 96.0);
 }
 
