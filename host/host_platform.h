@@ -7,7 +7,8 @@
 //  - press and release of any mouse button on a shown image element; the
 //    release goes to the element that took the press, wherever the pointer
 //    is and even if the press handler hid that element;
-//  - click: press and release over one shown element;
+//  - click: press and release over one shown element; a double click is two
+//    clicks, its second press a press like the first;
 //  - a press the host loses without its release is reported as pressLost;
 //  - load runs once before the window is first shown; resize runs when the
 //    window is first shown and whenever its size changes;

@@ -135,6 +135,9 @@ MouseEvent ScreenWindow::mouseEvent(const QMouseEvent* event) const {
             layout().toTwipsY(event->position().y() * density_.devicePixelRatio)};
 }
 
+// A double click's second press comes here as a press like the first, a
+// click of its own; its double-click event, which QWidget hands here too,
+// finds that press held and the router drops it.
 void ScreenWindow::mousePressEvent(QMouseEvent* event) {
     core_.press(pointerTargetAt(event->position()), mouseEvent(event));
 }
