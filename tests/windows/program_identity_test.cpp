@@ -2,7 +2,8 @@
 // maker, product, description, version and copyright as the project gives
 // them, and its first icon group (the one Explorer, the taskbar and the
 // disc's autorun.inf show) holds the compass at every size Explorer asks
-// for, in full colour, the largest as PNG, each one readable by Windows.
+// for, in full colour, the largest as PNG, each one readable by Windows;
+// and no icon group's images are taken by another's.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -72,27 +73,35 @@ TEST(ProgramIdentity, FirstIconGroupHoldsEverySizeInFullColourTheLargestAsPng) {
     HMODULE program =
         LoadLibraryExW(kProgram.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_TRUE(program) << "cannot open " << NORTHWISE_PROGRAM << " for its resources";
-    std::wstring first;
+    // The groups by name, in the order Windows keeps them.
+    std::vector<std::wstring> groups;
     EnumResourceNamesW(
         program, RT_GROUP_ICON,
         [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-            *reinterpret_cast<std::wstring*>(found) = IS_INTRESOURCE(name) ? L"#" + std::to_wstring(
-                                                                                       reinterpret_cast<ULONG_PTR>(name))
-                                                                           : name;
-            return FALSE;
+            if (!IS_INTRESOURCE(name)) reinterpret_cast<std::vector<std::wstring>*>(found)->push_back(name);
+            return TRUE;
         },
-        reinterpret_cast<LONG_PTR>(&first));
-    ASSERT_FALSE(first.empty()) << "no icon group";
+        reinterpret_cast<LONG_PTR>(&groups));
+    ASSERT_FALSE(groups.empty()) << "no named icon group";
+    const auto entriesOf = [program](const std::wstring& name) {
+        HRSRC group = FindResourceW(program, name.c_str(), RT_GROUP_ICON);
+        const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
+        WORD count = 0;
+        std::memcpy(&count, directory + 4, sizeof count);
+        std::vector<GroupIconEntry> entries(count);
+        std::memcpy(entries.data(), directory + 6, count * sizeof(GroupIconEntry));
+        return entries;
+    };
+    for (const std::wstring& name : groups)
+        for (const GroupIconEntry& entry : entriesOf(name)) {
+            HRSRC image = FindResourceW(program, MAKEINTRESOURCEW(entry.id), RT_ICON);
+            EXPECT_TRUE(image && SizeofResource(program, image) == entry.bytes)
+                << std::string(name.begin(), name.end()) << "'s image " << entry.id << " is not its own";
+        }
 
-    HRSRC group = FindResourceW(program, first.c_str(), RT_GROUP_ICON);
-    ASSERT_TRUE(group);
-    const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
-    WORD count = 0;
-    std::memcpy(&count, directory + 4, sizeof count);
+    const std::wstring& first = groups.front();
     std::set<int> sides;
-    for (WORD i = 0; i < count; ++i) {
-        GroupIconEntry entry{};
-        std::memcpy(&entry, directory + 6 + i * sizeof entry, sizeof entry);
+    for (const GroupIconEntry& entry : entriesOf(first)) {
         const int side = entry.width == 0 ? 256 : entry.width;
         sides.insert(side);
         EXPECT_EQ(entry.bitCount, 32) << side << " px";
