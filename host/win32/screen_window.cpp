@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "host/win32/com_apartment.h"
+#include "host/win32/dpi_functions.h"
 #include "host/win32/pictures.h"
 #include "host/win32/pixel_rect.h"
 #include "host/win32/screen_accessible.h"
@@ -24,7 +25,7 @@ bool anyButtonHeld(WPARAM keys) {
 
 ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& handlers, DisplayDensity density)
     : density_(density), core_(definition, handlers, *this) {
-    window_ = CreateWindowExW(0, windowClass(L"NorthwiseScreen", windowProcedure), toWide(definition.caption).c_str(),
+    window_ = CreateWindowExW(0, windowClass(kWindowClass, windowProcedure), toWide(definition.caption).c_str(),
                               frameStyleFor(definition), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
     children_ = std::make_unique<ScreenChildren>(window_, core_.screen(), density_);
@@ -62,7 +63,7 @@ PixelSize ScreenWindow::clientSize() const {
 }
 
 void ScreenWindow::show(HWND centredOver) {
-    const SIZE outer = outerSizeFor(window_, clientSize(), GetDpiForWindow(window_));
+    const SIZE outer = outerSizeFor(window_, clientSize(), dpiForWindow(window_));
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE;
     POINT position{};
     if (centredOver) {
@@ -130,10 +131,12 @@ MouseEvent ScreenWindow::mouseEvent(MouseButton button, WPARAM keys, int x, int 
             pixels.toTwipsY(y)};
 }
 
-// The press is captured until its release, wherever the pointer goes.
+// The press is captured until its release, wherever the pointer goes. A
+// second button pressed meanwhile leaves the capture as it is: taking it
+// again makes Wine tell this window it lost it.
 void ScreenWindow::press(MouseButton button, WPARAM keys, LPARAM position) {
     const int x = GET_X_LPARAM(position), y = GET_Y_LPARAM(position);
-    SetCapture(window_);
+    if (GetCapture() != window_) SetCapture(window_);
     core_.press(pointerTargetAt(x, y), mouseEvent(button, keys, x, y));
 }
 
@@ -176,8 +179,25 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MBUTTONUP: release(MouseButton::Middle, wParam, lParam); return 0;
         case WM_XBUTTONUP: release(MouseButton::Other, GET_KEYSTATE_WPARAM(wParam), lParam); return TRUE;
         // Another window took the input in the middle of a press: its release
-        // will never come.
-        case WM_CAPTURECHANGED: core_.losePress(); return 0;
+        // will never come. Taken by this window itself, the press goes on.
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != window_) core_.losePress();
+            return 0;
+        // As a dialog does: on every activation the keyboard goes back to the
+        // control that had it when the window last lost it, else to the
+        // first push button; a window without one keeps it itself.
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                focusedChild_ = focus && IsChild(window_, focus) ? focus : nullptr;
+                break;
+            }
+            if (HWND child = focusedChild_ ? focusedChild_ : children_->firstPushButton();
+                child && !HIWORD(wParam) && IsWindowVisible(child)) {
+                SetFocus(child);
+                return 0;
+            }
+            break;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT && setPointer()) return TRUE;
             break;

@@ -23,6 +23,10 @@ class ScreenChildren;
 
 class ScreenWindow : private WindowView {
 public:
+    // The class of every screen window, by which another copy of the
+    // program finds this one's (OnlyMenu).
+    static constexpr wchar_t kWindowClass[] = L"NorthwiseScreen";
+
     ScreenWindow(const ScreenDefinition& definition, WindowHandlers& handlers, DisplayDensity density);
     ~ScreenWindow() override;
     ScreenWindow(const ScreenWindow&) = delete;
@@ -78,6 +82,8 @@ private:
     // Shared with screen readers, which may hold it past the window.
     ScreenAccessible* accessible_ = nullptr;
     WindowIcons icons_;
+    // The child that had the keyboard when the window was last deactivated.
+    HWND focusedChild_ = nullptr;
     float outerWidthBeforeLoad_ = 1;
     bool shown_ = false;
     bool completed_ = false;

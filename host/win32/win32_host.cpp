@@ -56,6 +56,10 @@ void Win32Host::showWindow(Screen& screen, ShowMode mode) {
     for (const auto& other : windows_)
         if (other.get() != window && IsWindowVisible(other->handle())) owners.push_back(other->handle());
     for (HWND owner : owners) EnableWindow(owner, FALSE);
+    // Owned by the window it blocks, as a dialog is: the system keeps it
+    // above that window, which cannot come in front of it.
+    if (!owners.empty())
+        SetWindowLongPtrW(window->handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owners.front()));
     window->show(owners.empty() ? nullptr : owners.front());
     startMovie(*window);
     while (isLoaded(window) && !ending_ && pumpOne()) {

@@ -8,6 +8,8 @@ const wchar_t* windowClass(const wchar_t* name, WNDPROC procedure, HBRUSH backgr
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     if (GetClassInfoExW(module, name, &windowClass)) return name;
+    // No CS_DBLCLKS: a double click's second press comes as a press like
+    // the first, a click of its own (host_platform.h).
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = module;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

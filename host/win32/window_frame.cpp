@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/win32/dpi_functions.h"
 #include "host/win32/pictures.h"
 
 namespace northwise {
@@ -16,8 +17,8 @@ DWORD frameStyleFor(const ScreenDefinition& definition) {
 
 SIZE outerSizeFor(HWND window, PixelSize client, UINT dpi) {
     RECT outer{0, 0, client.width, client.height};
-    AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+    adjustWindowRectForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                           static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
@@ -40,9 +41,9 @@ WindowIcons::~WindowIcons() {
 }
 
 void WindowIcons::set(HWND window, const PictureAsset& icon) {
-    const UINT dpi = GetDpiForWindow(window);
-    big_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXICON, dpi));
-    small_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+    const UINT dpi = dpiForWindow(window);
+    big_ = iconFor(icon, systemMetricForDpi(SM_CXICON, dpi));
+    small_ = iconFor(icon, systemMetricForDpi(SM_CXSMICON, dpi));
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big_));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_));
 }

@@ -208,3 +208,14 @@ nw_grab() { nw_capture "$NW_WINDOW" "$1"; }
 nw_pixel_difference() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 nw_visible_windows() { { nw_windows --all --onlyvisible --pid "$NW_PID" --name '' || true; } | wc -l; }
+
+# nw_other_window_in_front : another program's window, made the active one;
+# it stays until nw_stop "$NW_OTHER_PID" or the script's end.
+nw_other_window_in_front() {
+    xmessage -geometry 400x200+0+0 -title 'northwise other' 'another program' >/dev/null 2>&1 &
+    NW_OTHER_PID=$!
+    nw_at_exit 'nw_stop "$NW_OTHER_PID"'
+    nw_other_shown() { NW_OTHER_WINDOW=$(nw_windows --onlyvisible --name '^northwise other$' | head -n 1); [ -n "$NW_OTHER_WINDOW" ]; }
+    nw_wait_until 10 "another program's window" nw_other_shown
+    xdotool windowactivate --sync "$NW_OTHER_WINDOW"
+}
