@@ -12,6 +12,7 @@
 # Usage: windows_movie_test.sh wine PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/stand_in_edge.sh"
 program=("$@")
 player_dir="$(dirname "${program[-1]}")/resources/Overview/player"
 [ -f "$player_dir/player.html" ] && [ -f "$player_dir/Overview.swf" ] ||
@@ -265,29 +266,12 @@ nw_key Escape
 nw_expect_exit 0 "Escape after the link movie"
 
 step "Edge in app mode, while it runs"
-[ -f "${NORTHWISE_STAND_IN_EDGE:-}" ] || nw_fail "NORTHWISE_STAND_IN_EDGE does not name the built stand-in msedge.exe"
-edge_root="$WINEPREFIX/drive_c/Program Files (x86)/Microsoft"
-[ ! -e "$edge_root" ] || nw_fail "$edge_root is there already; it belongs to no test"
-edge="$edge_root/Edge/Application/msedge.exe"
-# A stand-in still running (the menu was stopped, not closed) is ended by
-# its end file before its folder goes: Wine keeps the test's output open
-# while any of its programs runs. It removes its command line as it ends.
-end_stand_in() {
-    [ -e "$edge.command-line" ] || return 0
-    touch "$edge.end"
-    local deadline
-    deadline=$(nw_deadline 10)
-    while [ -e "$edge.command-line" ] && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
-}
-nw_at_exit 'end_stand_in; rm -rf "$edge_root"'
-mkdir -p "$(dirname "$edge")"
-cp "$NORTHWISE_STAND_IN_EDGE" "$edge"
+nw_install_stand_in_edge
+edge=$NW_EDGE
 calls_before=$(nw_call_count)
 nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]}"
 open_overview
-edge_started() { [ -s "$edge.command-line" ]; }
-stand_in_ended() { [ ! -e "$edge.command-line" ]; }
-nw_wait_until 30 "the menu to start msedge.exe" edge_started
+nw_wait_until 30 "the menu to start msedge.exe" nw_stand_in_edge_started
 command_line=$(cat "$edge.command-line")
 read -r movie_x movie_y movie_w movie_h <<<"${NW_RECT[flaOverview]}"
 read -r overview_x overview_y _ <<<"$(nw_client_geometry "$overview")"
@@ -312,14 +296,14 @@ expect_served Overview.swf application/x-shockwave-flash
 
 step "Edge's end closes the overview"
 touch "$edge.end"
-nw_wait_until 10 "the stand-in msedge.exe to end" stand_in_ended
+nw_wait_until 10 "the stand-in msedge.exe to end" nw_stand_in_edge_ended
 nw_wait_until 30 "the overview to close once msedge.exe ended" overview_closed
 nw_wait_until 10 "$address to stop answering after Edge ended" no_answer
 
 step "Return ends Edge"
 nw_click Imagelbloverview
 nw_wait_until 30 "the overview window" overview_open
-nw_wait_until 30 "the menu to start msedge.exe again" edge_started
+nw_wait_until 30 "the menu to start msedge.exe again" nw_stand_in_edge_started
 [[ $(cat "$edge.command-line") =~ --app=(http://[^\"]*) ]] || nw_fail "msedge.exe got no --app: $(cat "$edge.command-line")"
 address=${BASH_REMATCH[1]}
 nw_click_in "$overview" cmdReturn
