@@ -94,7 +94,8 @@ void ScreenWindow::showFromScreen(const QWidget* centredOver) {
         setFixedSize(logical);
     else
         resize(logical);
-    if (centredOver) frame_.centreOver(*centredOver);
+    // Opened over no other window (the menu): in the middle of its screen.
+    frame_.centreOver(centredOver ? *centredOver : *this);
     show();
     raise();
     activateWindow();

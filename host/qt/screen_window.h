@@ -34,8 +34,8 @@ public:
 
     void runLoad();
     // Sizes the client area to exactly the adapted layout and shows the
-    // window: centred over another window when one is given, else where the
-    // window manager puts it.
+    // window: centred over another window when one is given, else in the
+    // middle of its screen.
     void showFromScreen(const QWidget* centredOver = nullptr);
 
     // Unloaded, or the program ends: nothing more reaches the handlers.

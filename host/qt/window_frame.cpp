@@ -55,12 +55,16 @@ WindowFrame::OuterSize WindowFrame::outerSize() {
 }
 
 void WindowFrame::centreOver(const QWidget& other) {
-    const QRect around = other.frameGeometry();
-    const QSize frame = around.size() - other.size();
+    // A window not yet on screen (the menu, centred over itself) has no frame
+    // yet: its screen's middle.
+    const QScreen* screen = other.screen();
+    const bool onScreen = other.isVisible() || !screen;
+    const QRect around = onScreen ? other.frameGeometry() : screen->availableGeometry();
+    const QSize frame = onScreen ? around.size() - other.size() : QSize(0, 0);
     const QSize outer = window_.size() + frame;
     QRect placed(QPoint(), outer);
     placed.moveCenter(around.center());
-    if (const QScreen* screen = other.screen()) {
+    if (screen) {
         const QRect available = screen->availableGeometry();
         placed.moveLeft(std::clamp(placed.left(), available.left(),
                                    std::max(available.left(), available.right() + 1 - outer.width())));

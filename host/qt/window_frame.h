@@ -37,7 +37,8 @@ public:
     OuterSize outerSize();
     // Centres the window over another, kept on the other's screen. Before
     // the first showing the frame is not known yet: the other window's,
-    // drawn by the same window manager, stands in for it.
+    // drawn by the same window manager, stands in for it. Over itself, not
+    // yet shown: in the middle of its screen.
     void centreOver(const QWidget& other);
 
 private:

@@ -64,13 +64,10 @@ PixelSize ScreenWindow::clientSize() const {
 
 void ScreenWindow::show(HWND centredOver) {
     const SIZE outer = outerSizeFor(window_, clientSize(), dpiForWindow(window_));
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE;
-    POINT position{};
-    if (centredOver) {
-        position = northwise::centredOver(centredOver, outer);
-        flags &= ~SWP_NOMOVE;
-    }
-    SetWindowPos(window_, nullptr, position.x, position.y, outer.cx, outer.cy, flags);
+    // Opened over no other window (the menu): in the middle of the screen
+    // Windows made it on.
+    const POINT position = northwise::centredOver(centredOver ? centredOver : window_, outer);
+    SetWindowPos(window_, nullptr, position.x, position.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     shown_ = true;
     syncChildren();
     ShowWindow(window_, SW_SHOW);

@@ -37,8 +37,8 @@ public:
 
     void runLoad();
     // Sizes the client area to exactly the adapted layout and shows the
-    // window: centred over another window when one is given, else where
-    // Windows puts it.
+    // window: centred over another window when one is given, else on the
+    // screen Windows made it on.
     void show(HWND centredOver);
     // What a shown window's first frame does not need: its icons (set
     // before it, under Wine they held it back by several milliseconds) and

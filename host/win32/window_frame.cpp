@@ -23,12 +23,12 @@ SIZE outerSizeFor(HWND window, PixelSize client, UINT dpi) {
 }
 
 POINT centredOver(HWND other, SIZE outer) {
-    RECT around{};
-    GetWindowRect(other, &around);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(other, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
+    RECT around = work;
+    if (IsWindowVisible(other)) GetWindowRect(other, &around);
     return {std::clamp((around.left + around.right - outer.cx) / 2, work.left,
                        std::max(work.left, static_cast<LONG>(work.right - outer.cx))),
             std::clamp((around.top + around.bottom - outer.cy) / 2, work.top,

@@ -18,7 +18,8 @@ DWORD frameStyleFor(const ScreenDefinition& definition);
 SIZE outerSizeFor(HWND window, PixelSize client, UINT dpi);
 
 // The top left corner that centres a window this large over another, kept
-// within the other's work area.
+// within the other's work area; over the middle of that work area while the
+// other is not on screen (a window not yet shown, centred over itself).
 POINT centredOver(HWND other, SIZE outer);
 
 // The big and small icons of the window's caption, at its density.
