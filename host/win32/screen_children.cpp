@@ -10,6 +10,18 @@
 #include "host/win32/wide_text.h"
 
 namespace northwise {
+namespace {
+
+// The tooltip control's record of one element's tool on the window.
+TOOLINFOW toolOf(HWND window, UINT_PTR id) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window;
+    tool.uId = id;
+    return tool;
+}
+
+}  // namespace
 
 ScreenChildren::ScreenChildren(HWND window, Screen& screen, DisplayDensity density)
     : window_(window), screen_(screen), density_(density) {}
@@ -49,11 +61,8 @@ void ScreenChildren::createTooltips() {
     for (const Element& element : screen_.elements()) {
         if (element.definition().tooltip.empty()) continue;
         std::wstring text = toWide(element.definition().tooltip);
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
+        TOOLINFOW tool = toolOf(window_, id);
         tool.uFlags = TTF_SUBCLASS;
-        tool.hwnd = window_;
-        tool.uId = id;
         tool.lpszText = text.data();
         SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         tooltipElements_[id++] = &element;
@@ -75,10 +84,7 @@ void ScreenChildren::sync() {
     // A tooltip only where its element can be seen and pointed at.
     if (!tooltips_) return;
     for (const auto& [id, element] : tooltipElements_) {
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.hwnd = window_;
-        tool.uId = id;
+        TOOLINFOW tool = toolOf(window_, id);
         tool.rect = screen_.isShown(*element) ? toRect(pixels.visibleRectOf(screen_, *element)) : RECT{};
         SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }

@@ -4,6 +4,7 @@
 
 #include <windowsx.h>
 
+#include "host/paint_list.h"
 #include "host/win32/com_apartment.h"
 #include "host/win32/dpi_functions.h"
 #include "host/win32/pictures.h"
@@ -13,6 +14,7 @@
 #include "host/win32/screen_painter.h"
 #include "host/win32/wide_text.h"
 #include "host/win32/window_class.h"
+#include "host/window_geometry.h"
 
 namespace northwise {
 namespace {
@@ -52,14 +54,20 @@ void ScreenWindow::completeWhenIdle() {
     syncChildren();
 }
 
-void ScreenWindow::runLoad() {
-    if (core_.loaded()) return;
-    outerWidthBeforeLoad_ = core_.screen().Width();
-    core_.load();
+PixelSize ScreenWindow::clientSize() const { return clientSizeOf(core_, density_.layout()); }
+
+void ScreenWindow::showOnScreen(HostWindow* opener, ShowMode mode) {
+    HWND over = opener ? static_cast<ScreenWindow&>(*opener).window_ : nullptr;
+    // A modal window is owned by the window it blocks, as a dialog is: the
+    // system keeps it above that window, which cannot come in front of it.
+    if (over && mode == ShowMode::Modal) SetWindowLongPtrW(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(over));
+    show(over);
+    if (onShown) onShown();
 }
 
-PixelSize ScreenWindow::clientSize() const {
-    return adaptedClientSize(core_.screen(), outerWidthBeforeLoad_, density_.layout());
+void ScreenWindow::unblockAfterModal(bool activate) {
+    EnableWindow(window_, TRUE);
+    if (activate) SetActiveWindow(window_);
 }
 
 void ScreenWindow::show(HWND centredOver) {
@@ -103,23 +111,25 @@ RECT ScreenWindow::clientRectOf(const Element& element) const {
     return toRect(density_.layout().rectOf(core_.screen(), element));
 }
 
+PixelSize ScreenWindow::shownClientSize() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return {client.right, client.bottom};
+}
+
 Image ScreenWindow::imageWithoutFocusRing() const {
-    return paintScreen(core_.screen(), density_, clientSize(), desktopColours(), nullptr);
+    const PixelSize client = clientSize();
+    return paintScreen(paintListOf(core_.screen(), density_.layout(), client, nullptr), client, desktopColours());
 }
 
 void ScreenWindow::paint() {
-    RECT client{};
-    GetClientRect(window_, &client);
-    paintWindow(window_, paintScreen(core_.screen(), density_, {client.right, client.bottom}, desktopColours(),
-                                     core_.keyboardFocus()));
+    const PixelSize client = shownClientSize();
+    const PaintList list = paintListOf(core_.screen(), density_.layout(), client, core_.keyboardFocus());
+    paintWindow(window_, paintScreen(list, client, desktopColours()));
 }
 
 Element* ScreenWindow::pointerTargetAt(int x, int y) {
-    RECT client{};
-    GetClientRect(window_, &client);
-    if (x < 0 || y < 0 || x >= client.right || y >= client.bottom) return nullptr;
-    Element* element = density_.layout().elementAt(core_.screen(), x, y);
-    return element && WindowCore::takesPointer(*element) ? element : nullptr;
+    return northwise::pointerTargetAt(core_.screen(), density_.layout(), shownClientSize(), x, y);
 }
 
 MouseEvent ScreenWindow::mouseEvent(MouseButton button, WPARAM keys, int x, int y) const {

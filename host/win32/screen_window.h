@@ -15,13 +15,14 @@
 #include "host/win32/image.h"
 #include "host/win32/window_frame.h"
 #include "host/window_core.h"
+#include "host/window_set.h"
 
 namespace northwise {
 
 class ScreenAccessible;
 class ScreenChildren;
 
-class ScreenWindow : private WindowView {
+class ScreenWindow : public HostWindow, private WindowView {
 public:
     // The class of every screen window, by which another copy of the
     // program finds this one's (OnlyMenu).
@@ -35,26 +36,28 @@ public:
     HWND handle() const { return window_; }
     Screen& screen() { return core_.screen(); }
 
-    void runLoad();
-    // Sizes the client area to exactly the adapted layout and shows the
-    // window: centred over another window when one is given, else on the
-    // screen Windows made it on.
-    void show(HWND centredOver);
+    // HostWindow: shown in the middle of the screen Windows made it on, or
+    // centred over the opener, which owns it when it is modal. Blocked, it is
+    // disabled, as Windows does to a dialog's owner.
+    WindowCore& core() override { return core_; }
+    void showOnScreen(HostWindow* opener, ShowMode mode) override;
+    void hideFromScreen() override { ShowWindow(window_, SW_HIDE); }
+    bool onScreen() const override { return IsWindowVisible(window_) != FALSE; }
+    void blockForModal() override { EnableWindow(window_, FALSE); }
+    void unblockAfterModal(bool activate) override;
     // What a shown window's first frame does not need: its icons (set
     // before it, under Wine they held it back by several milliseconds) and
     // its tooltips with the DLL behind them. Done once nothing else waits.
     void completeWhenIdle();
-    // Unloaded, or the program ends: nothing more reaches the handlers.
-    void markUnloaded() { core_.unload(); }
-    bool unloaded() const { return core_.unloaded(); }
     // The window's current image without the focus ring, which only guides
     // the keyboard and has no place on paper.
     Image imageWithoutFocusRing() const;
 
     // Asked to close by the frame: the window is unloaded.
     std::function<void()> onCloseRequested;
-    // After each layout of the child windows, for content the host places
-    // over an element.
+    // Once on screen, and after each layout of the child windows, for
+    // content the host places over an element.
+    std::function<void()> onShown;
     std::function<void()> onLayout;
     // The element's rectangle in client pixels.
     RECT clientRectOf(const Element& element) const;
@@ -63,7 +66,9 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void refresh() override;
+    // The client area the adapted layout fills, and the one Windows gave.
     PixelSize clientSize() const;
+    PixelSize shownClientSize() const;
     // The shown element under the client point that takes the pointer, or
     // null.
     Element* pointerTargetAt(int x, int y);
@@ -71,6 +76,7 @@ private:
     void press(MouseButton button, WPARAM keys, LPARAM position);
     void release(MouseButton button, WPARAM keys, LPARAM position);
     bool setPointer();
+    void show(HWND centredOver);
     void takeOuterSize();
     void syncChildren();
     void paint();
@@ -84,7 +90,6 @@ private:
     WindowIcons icons_;
     // The child that had the keyboard when the window was last deactivated.
     HWND focusedChild_ = nullptr;
-    float outerWidthBeforeLoad_ = 1;
     bool shown_ = false;
     bool completed_ = false;
 };

@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <algorithm>
-
 #include "host/win32/com_apartment.h"
 #include "host/win32/dpi_functions.h"
 #include "host/ruffle_config.h"
@@ -25,82 +23,50 @@ DisplayDensity systemDensity() {
 
 }  // namespace
 
+Win32Host::ComApartmentLeaver::~ComApartmentLeaver() { leaveComApartment(); }
+
 Win32Host::Win32Host() : density_(systemDensity()) {}
 
-Win32Host::~Win32Host() {
-    movies_.clear();
-    windows_.clear();
-    unloaded_.clear();
-    leaveComApartment();
-}
+// The browsers and their servers stop before the windows they play over go.
+Win32Host::~Win32Host() { movies_.clear(); }
 
 Screen& Win32Host::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
-    windows_.push_back(std::make_unique<ScreenWindow>(definition, handlers, density_));
-    ScreenWindow& window = *windows_.back();
-    Screen& screen = window.screen();
-    window.onCloseRequested = [this, &screen] { unloadWindow(screen); };
-    window.runLoad();
-    return screen;
+    auto window = std::make_unique<ScreenWindow>(definition, handlers, density_);
+    ScreenWindow& loaded = *window;
+    loaded.onCloseRequested = [this, &loaded] { unloadWindow(loaded.screen()); };
+    loaded.onShown = [this, &loaded] { startMovie(loaded); };
+    return windows_.load(std::move(window));
 }
 
-void Win32Host::showWindow(Screen& screen, ShowMode mode) {
-    ScreenWindow* window = windowOf(screen);
-    if (!window) return;
-    if (mode == ShowMode::Modeless) {
-        window->show(nullptr);
-        startMovie(*window);
-        return;
-    }
-    // Over the window it was opened from, which takes no input meanwhile.
-    std::vector<HWND> owners;
-    for (const auto& other : windows_)
-        if (other.get() != window && IsWindowVisible(other->handle())) owners.push_back(other->handle());
-    for (HWND owner : owners) EnableWindow(owner, FALSE);
-    // Owned by the window it blocks, as a dialog is: the system keeps it
-    // above that window, which cannot come in front of it.
-    if (!owners.empty())
-        SetWindowLongPtrW(window->handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owners.front()));
-    window->show(owners.empty() ? nullptr : owners.front());
-    startMovie(*window);
-    while (isLoaded(window) && !ending_ && pumpOne()) {
-    }
-    // Back to the opener before the modal window goes, so Windows does not
-    // activate some other program's window in between.
-    for (HWND owner : owners) EnableWindow(owner, TRUE);
-    if (!owners.empty() && !ending_) SetActiveWindow(owners.front());
-    destroyUnloaded();
-}
+void Win32Host::showWindow(Screen& screen, ShowMode mode) { windows_.show(screen, mode); }
 
 void Win32Host::unloadWindow(Screen& screen) {
-    const auto found = std::find_if(windows_.begin(), windows_.end(),
-                                    [&screen](const auto& window) { return &window->screen() == &screen; });
-    if (found == windows_.end()) return;
-    (*found)->onLayout = nullptr;
+    if (ScreenWindow* window = windowOf(screen)) window->onLayout = nullptr;
     movies_.erase(&screen);
-    (*found)->markUnloaded();
-    ShowWindow((*found)->handle(), SW_HIDE);
-    unloaded_.push_back(std::move(*found));
-    windows_.erase(found);
-    if (windows_.empty()) PostQuitMessage(0);
+    windows_.unload(screen);
 }
 
-void Win32Host::endProgram() {
-    if (ending_) return;
-    ending_ = true;
-    for (const auto& window : windows_) window->markUnloaded();
-    PostQuitMessage(0);
+void Win32Host::endProgram() { windows_.endProgram(); }
+
+void Win32Host::runModal(HostWindow& window) {
+    while (windows_.isLoaded(&window) && !windows_.ending() && !quitting_ && pumpOne()) {
+    }
 }
+
+void Win32Host::destroyLater(std::unique_ptr<HostWindow> window) { unloaded_.push_back(std::move(window)); }
+
+void Win32Host::quit() { PostQuitMessage(0); }
 
 bool Win32Host::pumpOne() {
     MSG message{};
     // Nothing waits: the first frames are out (Wine shows what was painted
     // only then), so what they did not need comes now.
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
-        for (const auto& window : windows_) window->completeWhenIdle();
+        for (const auto& window : windows_.windows()) static_cast<ScreenWindow&>(*window).completeWhenIdle();
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
         exitStatus_ = got == 0 ? static_cast<int>(message.wParam) : 1;
-        ending_ = true;
+        quitting_ = true;
         // A loop inside a modal window leaves the quit to the outer one.
         PostQuitMessage(exitStatus_);
         return false;
@@ -109,14 +75,12 @@ bool Win32Host::pumpOne() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    destroyUnloaded();
+    unloaded_.clear();
     return true;
 }
 
-void Win32Host::destroyUnloaded() { unloaded_.clear(); }
-
 int Win32Host::run() {
-    while (!ending_ && pumpOne()) {
+    while (!windows_.ending() && !quitting_ && pumpOne()) {
     }
     return exitStatus_;
 }
@@ -175,15 +139,8 @@ void Win32Host::placeMovie(ScreenWindow& window) {
         found->second.player->place(window.clientRectOf(*found->second.element));
 }
 
-bool Win32Host::isLoaded(const ScreenWindow* window) const {
-    return std::any_of(windows_.begin(), windows_.end(),
-                       [window](const auto& loaded) { return loaded.get() == window && !loaded->unloaded(); });
-}
-
 ScreenWindow* Win32Host::windowOf(const Screen& screen) const {
-    for (const auto& window : windows_)
-        if (&window->screen() == &screen) return window.get();
-    return nullptr;
+    return static_cast<ScreenWindow*>(windows_.windowOf(screen));
 }
 
 }  // namespace northwise

@@ -1,10 +1,9 @@
 // A screen window's frame; see window_frame.h.
 #include "host/win32/window_frame.h"
 
-#include <algorithm>
-
 #include "host/win32/dpi_functions.h"
 #include "host/win32/pictures.h"
+#include "host/window_geometry.h"
 
 namespace northwise {
 
@@ -29,10 +28,10 @@ POINT centredOver(HWND other, SIZE outer) {
     const RECT& work = monitor.rcWork;
     RECT around = work;
     if (IsWindowVisible(other)) GetWindowRect(other, &around);
-    return {std::clamp((around.left + around.right - outer.cx) / 2, work.left,
-                       std::max(work.left, static_cast<LONG>(work.right - outer.cx))),
-            std::clamp((around.top + around.bottom - outer.cy) / 2, work.top,
-                       std::max(work.top, static_cast<LONG>(work.bottom - outer.cy)))};
+    const PixelPoint placed = centredPosition(
+        {around.left, around.top, around.right - around.left, around.bottom - around.top}, {outer.cx, outer.cy},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return {placed.x, placed.y};
 }
 
 WindowIcons::~WindowIcons() {
