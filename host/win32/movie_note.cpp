@@ -1,12 +1,15 @@
 // The overview's one-line note; see movie_note.h.
 #include "host/win32/movie_note.h"
 
+#include "assets/house_colours.h"
+
 namespace northwise {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"NorthwiseMovieNote";
 // The player page's own colour for its loading line.
-constexpr COLORREF kTextColour = RGB(0x8C, 0x97, 0xA6);
+constexpr COLORREF kTextColour =
+    RGB(house::red(house::greyText), house::green(house::greyText), house::blue(house::greyText));
 
 }  // namespace
 
