@@ -1,5 +1,6 @@
 #include "host/win32/screen_painter.h"
 
+#include "host/win32/bitmap_info.h"
 #include "host/win32/pictures.h"
 
 namespace northwise {
@@ -24,7 +25,14 @@ void paintFocusRing(Image& image, const PixelRect& around) {
     frame(image, {around.x + 2, around.y + 2, around.width - 4, around.height - 4}, 2, opaque(0xFFC800));
 }
 
+std::uint32_t desktopColour(int index) {
+    const COLORREF colour = GetSysColor(index);
+    return opaque(static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour));
+}
+
 }  // namespace
+
+DesktopColours desktopColours() { return {desktopColour(COLOR_BTNFACE), desktopColour(COLOR_WINDOWTEXT)}; }
 
 Image paintScreen(const Screen& screen, const DisplayDensity& density, PixelSize client, const DesktopColours& colours,
                   const Element* focusRing) {
@@ -55,6 +63,15 @@ Image paintScreen(const Screen& screen, const DisplayDensity& density, PixelSize
     }
     if (focusRing) paintFocusRing(image, pixels.visibleRectOf(screen, *focusRing));
     return image;
+}
+
+void paintWindow(HWND window, const Image& image) {
+    PAINTSTRUCT paint{};
+    HDC device = BeginPaint(window, &paint);
+    const BITMAPINFO info = bitmapInfoOf(image);
+    SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height), 0, 0, 0,
+                      static_cast<UINT>(image.height), image.pixels.data(), &info, DIB_RGB_COLORS);
+    EndPaint(window, &paint);
 }
 
 }  // namespace northwise

@@ -1,25 +1,25 @@
 // One top-level Win32 window per loaded Screen: it turns Windows' mouse,
-// keyboard, size and close messages into the window core's calls, and shows
-// what the core holds: the painted pictures, a real push button for each
-// button element, a tooltip for each element that has one, the hand
-// pointer where the definition asks for it, and the elements to screen
-// readers (ScreenAccessible). The rules of what follows each
-// event live in the core, not here.
+// keyboard, size and close messages into the window core's calls and shows
+// what the core holds through its frame (window_frame.h), its child windows
+// (screen_children.h), the painter and the screen readers' view of it
+// (ScreenAccessible). The rules of what follows each event live in the
+// core, not here.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
-#include <map>
-#include <string>
+#include <memory>
 
 #include "host/display_density.h"
 #include "host/win32/image.h"
+#include "host/win32/window_frame.h"
 #include "host/window_core.h"
 
 namespace northwise {
 
 class ScreenAccessible;
+class ScreenChildren;
 
 class ScreenWindow : private WindowView {
 public:
@@ -55,16 +55,11 @@ public:
     // The element's rectangle in client pixels.
     RECT clientRectOf(const Element& element) const;
 
-    // The push button a key went to, clicked by Return as Space clicks it.
-    static bool clickPushButtonOnReturn(const MSG& message);
-
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void refresh() override;
     PixelSize clientSize() const;
-    // The outer size that frames the client area at this density.
-    SIZE outerSizeAt(UINT dpi) const;
     // The shown element under the client point that takes the pointer, or
     // null.
     Element* pointerTargetAt(int x, int y);
@@ -73,26 +68,16 @@ private:
     void release(MouseButton button, WPARAM keys, LPARAM position);
     bool setPointer();
     void takeOuterSize();
-    void setIcons();
-    void createPushButtons();
-    void createTooltips();
     void syncChildren();
     void paint();
 
     DisplayDensity density_;
     WindowCore core_;
     HWND window_ = nullptr;
-    HWND tooltips_ = nullptr;
+    std::unique_ptr<ScreenChildren> children_;
     // Shared with screen readers, which may hold it past the window.
     ScreenAccessible* accessible_ = nullptr;
-    HFONT buttonFont_ = nullptr;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
-    // Child control id to element, and element to its push button.
-    std::map<int, Element*> buttonElements_;
-    std::map<const Element*, HWND> pushButtons_;
-    // Tool id to element, for each element with a tooltip.
-    std::map<UINT_PTR, const Element*> tooltipElements_;
+    WindowIcons icons_;
     float outerWidthBeforeLoad_ = 1;
     bool shown_ = false;
     bool completed_ = false;

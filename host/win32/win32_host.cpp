@@ -8,6 +8,7 @@
 #include "host/win32/com_apartment.h"
 #include "host/ruffle_config.h"
 #include "host/win32/overview_movie.h"
+#include "host/win32/screen_children.h"
 #include "host/win32/screen_window.h"
 #include "host/win32/wide_text.h"
 #include "host/win32/window_printer.h"
@@ -99,7 +100,7 @@ bool Win32Host::pumpOne() {
         PostQuitMessage(exitStatus_);
         return false;
     }
-    if (!ScreenWindow::clickPushButtonOnReturn(message)) {
+    if (!ScreenChildren::clickPushButtonOnReturn(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -151,15 +152,22 @@ void Win32Host::playMovie(Screen& screen, Element& movie) {
     entry.element = &movie;
     entry.player = std::make_unique<OverviewMovie>(entry.path, ruffleSettingsFor(movie.definition().playerSettings),
                                                    [this](const std::string& target) { OpenWithShell(target); });
+    // Played again on a window already on screen: the new player starts now.
+    if (ScreenWindow* window = windowOf(screen); window && IsWindowVisible(window->handle())) startMovie(*window);
 }
 
 void Win32Host::startMovie(ScreenWindow& window) {
     const auto found = movies_.find(&window.screen());
     if (found == movies_.end() || !found->second.player) return;
-    const Element& element = *found->second.element;
-    OverviewMovie& player = *found->second.player;
-    player.start(window.handle(), window.clientRectOf(element));
-    window.onLayout = [&window, &element, &player] { player.place(window.clientRectOf(element)); };
+    found->second.player->start(window.handle(), window.clientRectOf(*found->second.element));
+    // Looked up at each layout, not held: playing again replaces the player.
+    window.onLayout = [this, &window] { placeMovie(window); };
+}
+
+void Win32Host::placeMovie(ScreenWindow& window) {
+    const auto found = movies_.find(&window.screen());
+    if (found != movies_.end() && found->second.player)
+        found->second.player->place(window.clientRectOf(*found->second.element));
 }
 
 bool Win32Host::isLoaded(const ScreenWindow* window) const {

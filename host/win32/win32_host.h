@@ -47,6 +47,8 @@ private:
     // The window's movie starts once the window is on screen, where it
     // plays over the movie element.
     void startMovie(ScreenWindow& window);
+    // Keeps the window's current player over the movie element.
+    void placeMovie(ScreenWindow& window);
 
     struct WindowMovie {
         const Element* element = nullptr;
