@@ -33,7 +33,6 @@ expected=(
     $private/Readme.txt
     $private/$NORTHWISE_OVERVIEW_MOVIE
     $player/player.html
-    $player/northwise.ico
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg

@@ -172,6 +172,9 @@ timeout -s KILL 60 chromium --headless --no-sandbox --user-data-dir="$NW_TMP/chr
     nw_fail "headless Chromium could not show $address: $(cat "$NW_TMP/no-runtime.err")"
 grep -q 'id="loading">This movie cannot be played' "$NW_TMP/no-runtime.html" ||
     nw_fail "without its runtime the page shows no notice: $(grep -o 'id="loading">[^<]*' "$NW_TMP/no-runtime.html" || cat "$NW_TMP/no-runtime.html")"
+# In the desktop's browser the page names the program's icon.
+grep -q '<link rel="icon" href="northwise.ico">' "$NW_TMP/no-runtime.html" ||
+    nw_fail "the page in the browser names no icon: $(head -c 2000 "$NW_TMP/no-runtime.html")"
 nw_click_in "$overview" cmdReturn
 nw_wait_until 30 "the overview without a runtime to close on Return" overview_closed
 nw_key Escape
