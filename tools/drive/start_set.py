@@ -17,8 +17,12 @@ import sys
 PAGE = 4096
 FREE_SKIP = 256 * 1024
 GAP_READ = 1024 * 1024
-# Read before the set, by the start file itself.
-LAID_FIRST = ("autorun", "start-northwise", "northwise/libexec/read-ahead", "northwise/start-set")
+
+
+def laid_first():
+    """What the disc lays before the sets, which the start file reads itself."""
+    listed = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "disc", "laid_first.txt")
+    return {line.strip() for line in open(listed) if line.strip() and not line.startswith("#")}
 
 
 def parts_by_file(log):
@@ -49,8 +53,9 @@ def main():
     print("# The parts of the disc's files the menu reads before its first frame, in")
     print("# the order it first reads each file: PATH OFFSET LENGTH. Written by")
     print("# tools/drive/record_start_set.sh; read by tools/disc/make_disc.sh.")
+    before_the_set = laid_first()
     for path, ranges in parts_by_file(log).items():
-        if path in LAID_FIRST:
+        if path in before_the_set:
             continue
         for begin, end in merged(ranges, os.path.getsize(os.path.join(tree, path))):
             print(path, begin, end - begin)
