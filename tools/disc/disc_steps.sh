@@ -189,7 +189,9 @@ write_start_files() {
 }
 
 # The Windows edition in a folder of its own with the documents it opens
-# beside itself, started by Windows' AutoPlay through autorun.inf. Its movie
+# beside itself, with Windows' line ends (Notepad before 2018 shows a file
+# of bare line feeds as one line), started by Windows' AutoPlay through
+# autorun.inf. Its movie
 # player's files are the Linux edition's, the same Ruffle core included
 # (browsers on Windows 10 and 11 have WebAssembly's extensions too): hard
 # links to the same files make the image store them once (15 MB).
@@ -197,7 +199,8 @@ add_windows_edition() {
   local windows="$build/windows" file
   [ -f "$windows/northwise.exe" ] || fail "no Windows edition in $windows (cmake --build $build --target windows)"
   mkdir -p "$stage/windows"
-  install -m 644 "$windows/northwise.exe" "$app/License.txt" "$app/Readme.txt" "$stage/windows/"
+  install -m 644 "$windows/northwise.exe" "$stage/windows/"
+  for file in License.txt Readme.txt; do sed 's/\r*$/\r/' "$app/$file" >"$stage/windows/$file"; done
   [ -d "$windows/resources" ] || fail "the Windows edition in $windows has no movie player files (resources/)"
   while read -r file; do
     case $file in */ruffle/core.ruffle.*.js | */ruffle/*.wasm) [ -f "$app/$file" ] || continue ;; esac
@@ -227,8 +230,16 @@ order_disc() {
   awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
 }
 
+# The Linux view (Rock Ridge) shows everything; the Joliet tree that Windows
+# reads leaves out the Linux edition's start files and folder. The Linux
+# view keeps windows/ and autorun.inf: hidden there they would be hidden
+# from the plain ISO 9660 tree as well, and a Linux user may hand the
+# Windows edition on by copying the disc.
 write_image() {
+  local hidden=() entry
+  for entry in autorun start-northwise northwise; do hidden+=(-hide-joliet "$stage/$entry"); done
   find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
-  xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE --sort-weight-list "$out/sort-weights" -o "$out/northwise.iso" "$stage"
+  xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE "${hidden[@]}" --sort-weight-list "$out/sort-weights" \
+    -o "$out/northwise.iso" "$stage"
   echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
 }
