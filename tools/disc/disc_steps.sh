@@ -4,7 +4,6 @@
 # closure found.
 stage="$out/root"
 app="$stage/northwise"
-start_set=${NORTHWISE_START_SET:-$here/start_set.txt}
 older_systems=older-systems
 read_facts() { grep -v '^#' "$1" | sed '/^$/d'; }
 oldest_glibc=$(read_facts "$here/oldest_c_library.txt")
@@ -29,6 +28,9 @@ stage_installed_tree() {
   mv "$out/installed/lib/northwise" "$app"
   rm -rf "$out/installed"
   install -m 644 "$app/License.txt" "$app/Readme.txt" "$stage/"
+  # The program's own files, which change with every build: the sets name
+  # them to be read whole.
+  (cd "$stage" && find northwise -type f | LC_ALL=C sort) >"$out/own-files"
 }
 
 # Ruffle ships a core for engines with WebAssembly's extensions and one for
@@ -46,8 +48,7 @@ keep_one_ruffle_core() {
 
 # The web engine's helper process behind the script the engine starts in
 # its place (it picks the helper's C library as the start file picked the
-# menu's), its resource packs and one locale; the start file's read-ahead
-# and its list.
+# menu's), its resource packs and one locale; the disc's read-ahead.
 add_web_engine_files() {
   local qt_libexec qt_data qt_translations
   qt_libexec=$(qtpaths6 --query QT_INSTALL_LIBEXECS)
@@ -57,7 +58,6 @@ add_web_engine_files() {
   install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/QtWebEngineProcess.bin"
   install -m 755 "$here/web_engine_helper" "$app/libexec/QtWebEngineProcess"
   install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
-  read_facts "$start_set" >"$app/start-set" || true
   for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
     install -m 644 "$qt_data/resources/$pack" "$app/qt/resources/"
   done
@@ -171,6 +171,36 @@ add_failure_window() {
   [ "$window_needs" = "libX11.so.6 libc.so.6 " ] || fail "the failure window needs $window_needs, not only libX11 and libc"
 }
 
+# The sets are recorded (tools/drive/record_sets.sh) with the checksum of
+# every file they give parts of, as the disc carries it: a new build of a
+# library moves its parts. Where they no longer match, they are recorded
+# again where this machine can (root, FUSE, a display and the benchmarks'
+# click probe), else making the disc stops and says how.
+check_sets() {
+  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || return 0
+  "$here/check_sets.sh" "$stage" >/dev/null 2>&1 && return 0
+  if [ "$(id -u)" = 0 ] && [ -c /dev/fuse ] && [ -n "${DISPLAY:-}" ] && /usr/bin/python3 -c 'import fusepy' 2>/dev/null &&
+    [ -x "$build/bench/northwise-bench-click-after-start" ]; then
+    echo "make_disc: $("$here/check_sets.sh" "$stage" 2>&1 | sed 's/^check_sets: //'); recording them now" >&2
+    "$here/../drive/record_sets.sh" "$build" >&2 || fail "recording the sets failed"
+  fi
+  "$here/check_sets.sh" "$stage" || exit 1
+}
+
+# The sets as the read-ahead reads them: the program's own files whole; in
+# the set the warm-up reads, the parts in the order they lie on the disc
+# (order_disc sorts it).
+write_sets() {
+  local kind
+  for kind in start movie; do
+    : >"$out/$kind-set"
+    [ -n "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || read_facts "$here/${kind}_set.txt" >"$out/$kind-set" || true
+  done
+  expand_whole() { while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done; }
+  expand_whole <"$out/start-set" >"$app/start-set"
+  expand_whole <"$out/movie-set" >"$app/warm-up-set"
+}
+
 # The start files a desktop looks for at the root. The start file uses the
 # system's C library where it is at least as new as the carried one, and
 # checks that the files the menu reads before its window are all there; it
@@ -212,21 +242,21 @@ add_windows_edition() {
 }
 
 # What the start reads lies first on the disc, in the order it reads it:
-# the start files, the read-ahead and its lists, then the start set's files.
-# Then the rest of the menu's folder (its movie player, mostly), which the
-# player's warm-up reads whole in one pass in this order at idle: first the
-# start set's files again, since the player uses more of them than the
-# menu (the parts already read come from memory), then the others.
+# the start files, the read-ahead and its lists, then the start set's files;
+# then the movie set's files, which the player's warm-up reads in one pass
+# (the parts of files laid earlier come first, then on along the disc);
+# then the rest of the menu's folder, which a frame of the movie never needs.
 order_disc() {
   local path
   { printf '%s\n' "${laid_first[@]}"; cut -d' ' -f1 "$app/start-set"; } | awk '!seen[$0]++' >"$out/start-order"
   while read -r path; do
-    [ -f "$stage/$path" ] || [ "$path" = northwise/warm-up-set ] ||
-      fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_start_set.sh)"
+    [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_sets.sh)"
   done <"$out/start-order"
-  (cd "$stage" && { cut -d' ' -f1 "$app/start-set" | awk '!seen[$0]++'; find northwise -type f | LC_ALL=C sort | grep -vxF -f "$out/start-order"; } |
-    xargs -d '\n' stat -c '%n 0 %s') >"$app/warm-up-set"
-  { cat "$out/start-order"; cut -d' ' -f1 "$app/warm-up-set"; } | awk '!seen[$0]++' >"$out/disc-order"
+  { cat "$out/start-order"; cut -d' ' -f1 "$app/warm-up-set"; (cd "$stage" && find northwise -type f | LC_ALL=C sort); } |
+    awk '!seen[$0]++' >"$out/disc-order"
+  awk 'NR == FNR { place[$0] = NR; next } { print place[$1], $2, $0 }' "$out/disc-order" "$app/warm-up-set" |
+    sort -n -k1,1 -k2,2 | cut -d' ' -f3- >"$out/warm-up-set"
+  mv "$out/warm-up-set" "$app/warm-up-set"
   awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
 }
 

@@ -8,9 +8,10 @@
 #
 # BUILD_DIR is a built tree; what `cmake --install` puts in the program's
 # private folder is the disc's northwise/. OUTPUT_DIR receives root/ (the
-# disc's tree) and northwise.iso. The start set (the parts of files the
-# menu reads before its first frame) is tools/disc/start_set.txt, or the
-# file NORTHWISE_START_SET names.
+# disc's tree) and northwise.iso. The start set and the movie set (the parts
+# of files the menu reads before its first frame, and the overview up to
+# the movie's first frame) are tools/disc/start_set.txt and movie_set.txt;
+# with NORTHWISE_DISC_WITHOUT_SETS set the disc has none (for recording them).
 set -Eeuo pipefail
 
 build=$(cd "$1" && pwd)
@@ -28,7 +29,9 @@ carry_library_closure       # northwise/lib/: what a basic desktop lacks
 set_run_paths               # stripped, each binary finding lib/ relative to itself
 carry_older_systems_files   # the carried loader and older-systems/
 add_failure_window          # says a failure on any C library from the oldest on
+check_sets                  # the sets fit these files, or are recorded again
+write_sets                  # northwise/start-set, northwise/warm-up-set
 write_start_files           # autorun, start-northwise
 add_windows_edition         # windows/, autorun.inf
-order_disc                  # the start set first, then the rest
+order_disc                  # the start set first, then the movie set, then the rest
 write_image                 # northwise.iso
