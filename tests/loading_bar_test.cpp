@@ -1,6 +1,6 @@
 // The overview's stand-in while the player's files come from a slow medium:
 // a wait shorter than 0.3 s never shows the loading bar; a longer one shows
-// it, to screen readers a progress bar named by its line whose value
+// it over the whole stage, to screen readers a progress bar named by its line whose value
 // follows the share read, and it goes when the files are in and the player
 // is made.
 #include <gtest/gtest.h>
@@ -65,6 +65,9 @@ TEST(LoadingBar, ALongWaitShowsAProgressBarThatFollowsTheReading) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return stage.bar() != nullptr; }, kWaitMs)) << "a long wait showed no loading bar";
     LoadingBar* bar = stage.bar();
     EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->size() == stage.player->size(); }, kWaitMs))
+        << "the bar covers " << bar->width() << "x" << bar->height() << " of the stage's " << stage.player->width()
+        << "x" << stage.player->height();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(bar);
     ASSERT_NE(reader, nullptr);
     EXPECT_EQ(reader->role(), QAccessible::ProgressBar);

@@ -23,6 +23,8 @@ LoadingBar::LoadingBar(QWidget* parent) : QProgressBar(parent) {
     setAutoFillBackground(true);
     setMovieStageColours(*this);
     setFocusPolicy(Qt::NoFocus);
+    // The whole stage, which a progress bar's own policy would narrow to a line.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setRange(0, kSteps);
     setValue(0);
     setAccessibleName(loadingFromDiscLine());
