@@ -13,8 +13,11 @@
 #
 #   bench/disc_start_bench.sh [RUNS [MEDIUM...]]
 #
-# MEDIUM is a drive model (dvd, cd, usb, none) or local; by default 3 runs
-# of dvd usb cd local. Needs root (it mounts the view and drops the page
+# MEDIUM is a drive model (dvd, cd, usb, none), the same with -carried
+# (dvd-carried: the start as on Debian 11 and its kin, whose C library is
+# older than the disc's, so that the start file runs the menu with the one
+# the disc carries; only the first table), or local; by default 3 runs of
+# dvd dvd-carried usb cd local. Needs root (it mounts the view and drops the page
 # cache) and xdotool; the menu runs as root on this machine, so with the web
 # engine's sandbox off. Uses DISPLAY, else a virtual X server of its own.
 # Builds the disc in build/ first.
@@ -26,7 +29,7 @@ build=$(cd "$here/../build" && pwd)
 runs=${1:-3}
 shift || true
 media=("${@:-dvd}")
-[ $# -gt 0 ] || media=(dvd usb cd local)
+[ $# -gt 0 ] || media=(dvd dvd-carried usb cd local)
 source "$here/../tools/drive/drive.sh"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 
@@ -43,18 +46,25 @@ chmod -R a-w "$work/tree"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# A system that says its C library is the oldest the disc supports.
+mkdir -p "$work/older-system"
+printf '#!/bin/sh\necho "glibc %s"\n' "$(grep -v '^#' "$here/../tools/disc/oldest_c_library.txt")" >"$work/older-system/getconf"
+chmod 755 "$work/older-system/getconf"
+
 # min / median / max of the numbers on stdin.
 spread() { sort -n | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
 printf '%-6s %-28s %-30s %s\n' medium 'first frame (ms)' 'bytes before it' 'accesses before it'
 for medium in "${media[@]}"; do
     root=$mount_point
-    if [ "$medium" = local ]; then root="$work/tree"; else nw_drive_mount "$medium" "$image" "$work/tree" "$mount_point" "$work/$medium.log"; fi
+    older=()
+    case $medium in *-carried) older=(env PATH="$work/older-system:$PATH") ;; esac
+    if [ "$medium" = local ]; then root="$work/tree"; else nw_drive_mount "${medium%-carried}" "$image" "$work/tree" "$mount_point" "$work/$medium.log"; fi
     : >"$work/times"; : >"$work/bytes"; : >"$work/accesses"
     for _ in $(seq "$runs"); do
         nw_drive_cold
         [ "$medium" = local ] || first_line=$(($(wc -l <"$work/$medium.log") + 1))
-        "$build/bench/northwise-bench-first-frame" 1 "$root/start-northwise" | sed -n 's/.*frame: \([0-9.]*\) .*/\1/p' >>"$work/times"
+        "${older[@]}" "$build/bench/northwise-bench-first-frame" 1 "$root/start-northwise" | sed -n 's/.*frame: \([0-9.]*\) .*/\1/p' >>"$work/times"
         if [ "$medium" != local ]; then
             read -r bytes accesses <<<"$(nw_drive_reads "$work/$medium.log" "$first_line")"
             echo "$bytes" >>"$work/bytes"

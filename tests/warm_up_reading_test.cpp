@@ -1,8 +1,10 @@
 // The warm-up's reading of the player's files from the disc: it runs the
 // disc's read-ahead over the warm-up set at idle I/O priority, stops and
-// goes on when asked, says when it is done, reads the set once, and starts
-// nothing where the program's folder has no set. The read-ahead here is a stand-in that
-// tells its process id and ends when the test lets it.
+// goes on when asked, goes on at the user's priority once the user waits,
+// tells how far it has come, says when it is done, reads the set once, and
+// starts nothing where the program's folder has no set. The read-ahead here
+// is a stand-in that tells its process id and its progress, and ends when
+// the test lets it.
 #include <gtest/gtest.h>
 
 #include <sys/syscall.h>
@@ -33,6 +35,7 @@ protected:
             "#!/bin/sh\n"
             "[ -f \"$1/northwise/warm-up-set\" ] && [ \"$2\" -ef \"$1/northwise/warm-up-set\" ] || exit 1\n"
             "echo $$ >\"$2.pid\"\n"
+            "echo '30 120'\n"
             "while [ ! -e \"$2.done\" ]; do sleep 0.01; done\n");
         readAhead.close();
         readAhead.setPermissions(readAhead.permissions() | QFile::ExeOwner);
@@ -80,11 +83,23 @@ TEST_F(WarmUpReadingTest, ReadsAtIdlePriorityStopsWhenAskedAndSaysWhenDone) {
     const long priority = syscall(SYS_ioprio_get, kIoprioWhoProcess, reader);
     EXPECT_EQ(priority >> kIoprioClassShift, kIoprioClassIdle) << "I/O priority " << priority;
 
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reading.share() == 0.25; }, kWaitMs))
+        << "the reading's progress line '30 120' was read as " << reading.share();
+
     reading.pause();
     EXPECT_TRUE(QTest::qWaitFor([&] { return stateOf(reader) == 'T'; }, kWaitMs))
         << "the reading was not stopped: state " << stateOf(reader);
     reading.resume();
     EXPECT_TRUE(QTest::qWaitFor([&] { return stateOf(reader) != 'T'; }, kWaitMs)) << "the reading stayed stopped";
+
+    // A click now waits for it: stopped or not, it goes on with the
+    // priority of the user's own reads.
+    reading.pause();
+    reading.hurry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stateOf(reader) != 'T'; }, kWaitMs)) << "a hurried reading stayed stopped";
+    constexpr long kIoprioClassBestEffort = 2;
+    EXPECT_EQ(syscall(SYS_ioprio_get, kIoprioWhoProcess, reader) >> kIoprioClassShift, kIoprioClassBestEffort)
+        << "a hurried reading kept I/O priority " << syscall(SYS_ioprio_get, kIoprioWhoProcess, reader);
 
     QFile done(program + QStringLiteral("/warm-up-set.done"));
     ASSERT_TRUE(done.open(QIODevice::WriteOnly));

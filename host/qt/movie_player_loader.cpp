@@ -24,7 +24,8 @@ bool engineWouldRefuseToStart() {
            !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QStringLiteral("--no-sandbox"));
 }
 
-std::string modulePath(const HostPlatform& host) { return host.programFolder() + "/libnorthwise-player.so"; }
+// The build names the module's file.
+std::string modulePath(const HostPlatform& host) { return host.programFolder() + "/" NORTHWISE_PLAYER_MODULE; }
 
 }  // namespace
 
@@ -69,12 +70,15 @@ MoviePlayer* MoviePlayerLoader::makePlayer(ScreenWindow& window, const MoviePlay
             // started now if the warm-up has not started it yet.
             [this](QObject* context, std::function<void()> then) {
                 if (reading_.running()) {
-                    reading_.resume();
+                    reading_.hurry();
                     reading_.whenFinished(context, std::move(then));
-                } else if (!reading_.start(host_.programFolder(), context, then)) {
+                } else if (reading_.start(host_.programFolder(), context, then)) {
+                    reading_.hurry();
+                } else {
                     then();
                 }
-            });
+            },
+            [this] { return reading_.share(); });
     return openModule() ? module_.create(&window, settings, openLink) : nullptr;
 }
 

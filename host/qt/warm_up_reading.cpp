@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace northwise {
 
@@ -14,8 +15,10 @@ namespace {
 
 // From linux/ioprio.h, which not every system's headers carry.
 constexpr int kIoprioWhoProcess = 1;
+constexpr int kIoprioClassBestEffort = 2;
 constexpr int kIoprioClassIdle = 3;
 constexpr int kIoprioClassShift = 13;
+constexpr int kIoprioNormalLevel = 4;
 
 }  // namespace
 
@@ -25,6 +28,15 @@ WarmUpReading::WarmUpReading() {
     process_.setChildProcessModifier([] {
         syscall(SYS_ioprio_set, kIoprioWhoProcess, 0, kIoprioClassIdle << kIoprioClassShift);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    // Its progress lines, "DONE TOTAL" in bytes; the last whole one counts.
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
+        while (process_.canReadLine()) {
+            const QList<QByteArray> numbers = process_.readLine().trimmed().split(' ');
+            if (numbers.size() != 2) continue;
+            const double done = numbers[0].toDouble(), total = numbers[1].toDouble();
+            if (total > 0) share_ = std::clamp(done / total, 0.0, 1.0);
+        }
     });
 }
 
@@ -41,7 +53,6 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
     const QString set = folder + QLatin1String("/warm-up-set");
     if (started_ || !QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
     whenFinished(context, std::move(finished));
-    process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
     // The set names its files from the disc's root, the program's folder's parent.
     QStringList arguments{folder + QLatin1String("/.."), set};
@@ -67,6 +78,13 @@ void WarmUpReading::whenFinished(QObject* context, std::function<void()> then) {
 void WarmUpReading::pause() {
     if (!running() || paused_) return;
     paused_ = kill(pid_t(process_.processId()), SIGSTOP) == 0;
+}
+
+void WarmUpReading::hurry() {
+    if (!running()) return;
+    syscall(SYS_ioprio_set, kIoprioWhoProcess, int(process_.processId()),
+            kIoprioClassBestEffort << kIoprioClassShift | kIoprioNormalLevel);
+    resume();
 }
 
 void WarmUpReading::resume() {

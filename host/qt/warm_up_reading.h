@@ -1,10 +1,10 @@
 // The movie player's files read ahead of its warm-up, where the menu runs
 // from its disc: the disc's read-ahead (libexec/read-ahead) goes through the
-// warm-up set (warm-up-set, the rest of the menu's folder, laid on the disc
-// in that order) in one pass, as a process of its own at the lowest I/O
-// priority, which the warm-up stops while the user acts. The player then
-// loads from memory instead of sending the drive across the disc for each
-// page while a click waits behind it.
+// warm-up set (warm-up-set: the parts of files the overview reads up to the
+// movie's first frame, laid on the disc in that order) in one pass, as a
+// process of its own at the lowest I/O priority, which the warm-up stops
+// while the user acts. The player then loads from memory instead of sending
+// the drive across the disc for each page while a click waits behind it.
 #pragma once
 
 #include <QProcess>
@@ -29,9 +29,15 @@ public:
     // Stops the reading between two of its reads and lets it go on.
     void pause();
     void resume();
+    // Lets it go on at the I/O priority of the user's own reads: the user
+    // waits for it now.
+    void hurry();
+    // The share of the set read so far, from 0 to 1.
+    double share() const { return share_; }
 
 private:
     QProcess process_;
+    double share_ = 0;
     bool paused_ = false;
     bool started_ = false;
 };

@@ -1,6 +1,7 @@
 // The overview's one-line note; see movie_note.h.
 #include "host/win32/movie_note.h"
 
+#include "assets/house_colours.h"
 #include "host/win32/message_font.h"
 #include "host/win32/window_class.h"
 
@@ -8,7 +9,8 @@ namespace northwise {
 namespace {
 
 // The player page's own colour for its loading line.
-constexpr COLORREF kTextColour = RGB(0x8C, 0x97, 0xA6);
+constexpr COLORREF kTextColour =
+    RGB(house::red(house::greyText), house::green(house::greyText), house::blue(house::greyText));
 
 }  // namespace
 

@@ -30,12 +30,13 @@ chmod -R a-w "$medium"
 # answers to `uname -m` and `getconf GNU_LIBC_VERSION` (empty: it has no
 # GNU C library) and the sentence. Without a display here:
 # failure_window_test.sh shows the window.
+oldest=$(grep -v '^#' "$(dirname "$0")/../../tools/disc/oldest_c_library.txt")
 refusals=(
-    "x86_64|glibc 2.30|This system is too old for the Northwise menu: it has version 2.30 of the GNU C library, and the menu needs 2.31 or later."
-    "x86_64|glibc 1.9|This system is too old for the Northwise menu: it has version 1.9 of the GNU C library, and the menu needs 2.31 or later."
-    "x86_64|glibc 2.30.9|This system is too old for the Northwise menu: it has version 2.30 of the GNU C library, and the menu needs 2.31 or later."
-    "x86_64|musl libc|The Northwise menu cannot run on this system: it has no GNU C library, and the menu needs version 2.31 or later."
-    "x86_64||The Northwise menu cannot run on this system: it has no GNU C library, and the menu needs version 2.31 or later."
+    "x86_64|glibc 2.30|This system is too old for the Northwise menu: it has version 2.30 of the GNU C library, and the menu needs $oldest or later."
+    "x86_64|glibc 1.9|This system is too old for the Northwise menu: it has version 1.9 of the GNU C library, and the menu needs $oldest or later."
+    "x86_64|glibc 2.30.9|This system is too old for the Northwise menu: it has version 2.30 of the GNU C library, and the menu needs $oldest or later."
+    "x86_64|musl libc|The Northwise menu cannot run on this system: it has no GNU C library, and the menu needs version $oldest or later."
+    "x86_64||The Northwise menu cannot run on this system: it has no GNU C library, and the menu needs version $oldest or later."
     "aarch64|glibc 2.36|The Northwise menu cannot run on this system: it is a aarch64 system, and the menu runs on 64-bit PC (x86_64) systems only."
 )
 for refusal in "${refusals[@]}"; do
@@ -81,7 +82,7 @@ eval "$(xdotool getwindowgeometry --shell "$NW_WINDOW" | sed 's/^/NW_WIN_/')"
 
 # Every page, reached by its trigger, pixel for pixel as the snapshot tool
 # draws it from the build.
-"$build/northwise-snapshot" "$NW_TMP/expected" >/dev/null 2>&1 || nw_fail "the snapshot tool failed"
+"$build/northwise-snapshot" "$NW_TMP/expected" >"$NW_TMP/expected.log" 2>&1 || nw_fail "the snapshot tool failed: $(cat "$NW_TMP/expected.log")"
 page_matches() { nw_grab "$NW_TMP/now.png"; [ "$(nw_pixel_difference "$NW_TMP/now.png" "$NW_TMP/expected/$1.png")" = 0 ]; }
 expect_page() {
     nw_move_outside

@@ -1,10 +1,11 @@
 # The Windows edition as the disc carries it: autorun.inf at the root names
-# the program in its own folder, which Windows' AutoPlay starts; the program
-# there is the one built, with the documents it opens beside it under the
-# same names in the Joliet tree Windows reads; run under Wine from the
-# extracted, read-only medium under an awkward folder name, it shows its
-# window, hands the licence on the disc to the desktop by its exact path,
-# and Escape ends it with 0.
+# the program in its own folder, which Windows' AutoPlay starts; the
+# Joliet tree Windows reads holds only what is Windows': the program there
+# is the one built, with the documents it opens beside it in Windows' line
+# ends, while the Linux view (Rock Ridge) keeps the Linux edition's files.
+# Run under Wine from the Joliet tree, extracted read-only under an awkward
+# folder name, it shows its window, hands the licence on the disc to the
+# desktop by its exact path, and Escape ends it with 0.
 # Usage (through on_wine_desktop.sh): windows_disc_test.sh wine BUILD/windows/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 program=("$@")
@@ -14,8 +15,19 @@ build=$(cd "$(dirname "$built")/.." && pwd)
 cmake --build "$build" --target disc >"$NW_TMP/disc.log" 2>&1 || nw_fail "making the disc failed: $(cat "$NW_TMP/disc.log")"
 image="$build/disc/northwise.iso"
 medium="$NW_TMP/NORTHWISE “disc” é"
-xorriso -osirrox on -indev "$image" -extract / "$medium" >"$NW_TMP/extract.log" 2>&1 ||
-    nw_fail "cannot extract the image: $(cat "$NW_TMP/extract.log")"
+xorriso -read_fs norock -osirrox on -indev "$image" -extract / "$medium" >"$NW_TMP/extract.log" 2>&1 ||
+    nw_fail "cannot extract the image's Joliet tree: $(cat "$NW_TMP/extract.log")"
+
+# What each view shows at the root: Windows' the Joliet tree, Linux's the
+# Rock Ridge tree.
+joliet_root=$(cd "$medium" && ls -A | LC_ALL=C sort | paste -sd' ')
+[ "$joliet_root" = "License.txt Readme.txt autorun.inf windows" ] ||
+    nw_fail "Windows sees at the disc's root '$joliet_root', not only License.txt Readme.txt autorun.inf windows"
+xorriso -indev "$image" -lsd '/*' >"$NW_TMP/linux-root.txt" 2>"$NW_TMP/linux-root.err" ||
+    nw_fail "cannot list the image's Rock Ridge tree: $(cat "$NW_TMP/linux-root.err")"
+for entry in autorun start-northwise northwise License.txt Readme.txt autorun.inf windows; do
+    grep -q "'/$entry'\$" "$NW_TMP/linux-root.txt" || nw_fail "the Linux view of the disc has no /$entry: $(cat "$NW_TMP/linux-root.txt")"
+done
 
 # autorun.inf's values, as Windows reads them: keys without regard to case,
 # paths with backslashes relative to the root.
@@ -29,21 +41,22 @@ exe="$medium/${open//\\//}"
 [ -f "$exe" ] || nw_fail "autorun.inf opens '$open', which is not on the disc"
 cmp -s "$exe" "$built" || nw_fail "the disc's $open is not the Windows edition this build made"
 [ -f "$medium/${icon%,*}" ] || [ -f "$medium/$(tr '\\' / <<<"${icon%,*}")" ] || nw_fail "autorun.inf's icon '$icon' is not on the disc"
+# The documents beside the program: the Linux ones' text, every line ended
+# as Windows ends it; the Linux ones keep bare line feeds.
 for document in License.txt Readme.txt; do
-    cmp -s "$(dirname "$exe")/$document" "$medium/$document" ||
-        nw_fail "the Windows program's folder has no $document like the one at the disc's root"
+    beside="$(dirname "$exe")/$document"
+    [ -f "$beside" ] || nw_fail "the Windows program's folder has no $document"
+    xorriso -osirrox on -indev "$image" -extract "/$document" "$NW_TMP/linux-$document" >/dev/null 2>"$NW_TMP/linux-doc.err" ||
+        nw_fail "cannot extract the Linux view's $document: $(cat "$NW_TMP/linux-doc.err")"
+    ! grep -q $'\r' "$NW_TMP/linux-$document" || nw_fail "the Linux view's $document has Windows' line ends"
+    ! grep -qv $'\r$' "$beside" || nw_fail "the Windows program's $document has lines without Windows' line end: $(grep -nv $'\r$' "$beside" | head -n 3)"
+    cmp -s <(tr -d '\r' <"$beside") "$NW_TMP/linux-$document" ||
+        nw_fail "the Windows program's $document does not say what the Linux view's says"
 done
 
 # The overview's player files beside the program: the Linux edition's.
-diff -r "$medium/northwise/resources" "$(dirname "$exe")/resources" >"$NW_TMP/player.diff" 2>&1 ||
+diff -r "$build/disc/root/northwise/resources" "$(dirname "$exe")/resources" >"$NW_TMP/player.diff" 2>&1 ||
     nw_fail "the disc's Windows folder does not carry the Linux edition's player files: $(cat "$NW_TMP/player.diff")"
-
-# Windows reads the Joliet tree, whose names must be the same.
-xorriso -rockridge off -indev "$image" -find / -type f >"$NW_TMP/joliet.txt" 2>"$NW_TMP/joliet.err" ||
-    nw_fail "cannot list the image's Joliet tree: $(cat "$NW_TMP/joliet.err")"
-for path in /autorun.inf "/${open//\\//}" "/$(dirname "${open//\\//}")/License.txt"; do
-    grep -qxF "'$path'" "$NW_TMP/joliet.txt" || nw_fail "the Joliet tree has no $path: $(cat "$NW_TMP/joliet.txt")"
-done
 
 chmod -R a-w "$medium"
 nw_at_exit 'chmod -R u+w "$medium" 2>/dev/null || true'

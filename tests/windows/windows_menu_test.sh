@@ -26,8 +26,8 @@ max_difference=0.02
 # 96 dpi. Set for this test only: the prefix is shared.
 log_pixels_key='HKCU\Control Panel\Desktop'
 set_log_pixels() {
-    wine reg add "$log_pixels_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
-        nw_fail "could not set Wine's LogPixels to $1"
+    wine reg add "$log_pixels_key" /v LogPixels /t REG_DWORD /d "$1" /f >"$NW_TMP/reg.log" 2>&1 ||
+        nw_fail "could not set Wine's LogPixels to $1: $(cat "$NW_TMP/reg.log")"
 }
 
 nw_at_exit 'wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2>&1 || true'

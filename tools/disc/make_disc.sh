@@ -1,219 +1,37 @@
 #!/usr/bin/env bash
 # Makes the disc image: the start files at its root and, below, the menu with
 # everything it needs that a basic desktop does not have, relocatable so it
-# runs from wherever the disc is mounted.
+# runs from wherever the disc is mounted. Each step is a function of
+# disc_steps.sh; read in order they are the disc's table of contents.
 #
 #   make_disc.sh BUILD_DIR OUTPUT_DIR
 #
 # BUILD_DIR is a built tree; what `cmake --install` puts in the program's
 # private folder is the disc's northwise/. OUTPUT_DIR receives root/ (the
-# disc's tree) and northwise.iso. The start set (the parts of files the
-# menu reads before its first frame) is tools/disc/start_set.txt, or the
-# file NORTHWISE_START_SET names.
-set -euo pipefail
+# disc's tree) and northwise.iso. The start set and the movie set (the parts
+# of files the menu reads before its first frame, and the overview up to
+# the movie's first frame) are tools/disc/start_set.txt and movie_set.txt;
+# with NORTHWISE_DISC_WITHOUT_SETS set the disc has none (for recording them).
+set -Eeuo pipefail
 
 build=$(cd "$1" && pwd)
 out=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-start_set=${NORTHWISE_START_SET:-$here/start_set.txt}
-stage="$out/root"
-app="$stage/northwise"
-fail() { echo "make_disc: $*" >&2; exit 1; }
+source "$here/disc_steps.sh"
 trap 'fail "line $LINENO: $BASH_COMMAND ended with status $?"' ERR
+check_tools
 
-source "$here/../setup.sh"
-mapfile -t missing < <(northwise_missing "${NORTHWISE_DISC_PACKAGES[@]}")
-[ ${#missing[@]} -eq 0 ] || fail "needs the Debian packages ${missing[*]} (./test.sh installs them)"
-
-qt_libexec=$(qtpaths6 --query QT_INSTALL_LIBEXECS)
-qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
-qt_data=$(qtpaths6 --query QT_INSTALL_DATA)
-qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
-
-rm -rf "$stage" "$out/installed" "$out/northwise.iso"
-mkdir -p "$stage"
-
-# The menu and what it hands to the desktop or the player, as installed; the
-# documents also at the root, where a person sees them.
-cmake --install "$build" --prefix "$out/installed" >"$out/install.log" || fail "cmake --install failed: $(cat "$out/install.log")"
-mv "$out/installed/lib/northwise" "$app"
-rm -rf "$out/installed"
-install -m 644 "$app/License.txt" "$app/Readme.txt" "$stage/"
-mkdir -p "$app/lib" "$app/libexec" "$app/plugins" "$app/qt/resources" "$app/qt/translations/qtwebengine_locales"
-
-# Ruffle ships a core for engines with WebAssembly's extensions and one for
-# those without, and its loader picks one. This web engine has them, so the
-# disc carries only the first: ruffle.js names it as the first choice of
-# that test.
-ruffle_js=$(find "$app" -name ruffle.js)
-[ -n "$ruffle_js" ] || fail "the installed tree has no ruffle.js"
-ruffle=$(dirname "$ruffle_js")
-loader=$(<"$ruffle_js")
-chunk=$(grep -oP '\?(\w+)\.e\((\d+)\)\.then\(\(\)=>\1\(\2\)\):\1\.e\(\d+\)' <<<"$loader" | grep -oP '^\?\w+\.e\(\K\d+' || true)
-core_hash=$(grep -oP "[{,]$chunk:\"\\K\\w+(?=\")" <<<"$loader" || true)
-wasm_module=$(grep -oP '\?new URL\(\w+\(\K\d+(?=\),\w+\.\w+\):new URL)' <<<"$loader" || true)
-wasm=$(grep -oP "[{,]$wasm_module\\(\\w+,\\w+,\\w+\\)\\{\\w+\\.exports=\\w+\\.p\\+\"\\K[^\"]+\\.wasm" <<<"$loader" || true)
-[ -n "$chunk" ] && [ -n "$core_hash" ] && [ -n "$wasm_module" ] && [ -n "$wasm" ] ||
-  fail "cannot tell from $ruffle_js which core Ruffle loads with WebAssembly's extensions (chunk '$chunk', core '$core_hash', module '$wasm_module', wasm '$wasm'): its loader has changed"
-core="core.ruffle.$core_hash.js"
-for file in "$core" "$wasm"; do [ -f "$ruffle/$file" ] || fail "ruffle.js loads $file, which is not installed in $ruffle"; done
-find "$ruffle" -type f \( -name 'core.ruffle.*.js' -o -name '*.wasm' \) -not -name "$core" -not -name "$wasm" -delete
-
-# The web engine's helper process behind the script the engine starts in
-# its place (it picks the helper's C library as the start file picked the
-# menu's), its resource packs and one locale; the start file's read-ahead
-# and its list.
-install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/QtWebEngineProcess.bin"
-install -m 755 "$here/web_engine_helper" "$app/libexec/QtWebEngineProcess"
-install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
-grep -v '^#' "$start_set" >"$app/start-set" || true
-for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
-  install -m 644 "$qt_data/resources/$pack" "$app/qt/resources/"
-done
-install -m 644 "$qt_translations/qtwebengine_locales/en-US.pak" "$app/qt/translations/qtwebengine_locales/"
-
-# Qt's plugins for X11, Wayland and printing; each pattern must find one.
-# Of Wayland's, only a client's: the compositor's (and the libraries they
-# pull in, libQt6WaylandCompositor among them) are never loaded by the menu.
-for pattern in platforms/libqxcb.so 'platforms/libqwayland-*.so' 'xcbglintegrations/*.so' \
-  'wayland-decoration-client/*.so' 'wayland-graphics-integration-client/*.so' 'wayland-shell-integration/*.so' \
-  'printsupport/*.so' platforminputcontexts/libcomposeplatforminputcontextplugin.so; do
-  mapfile -t plugins < <(cd "$qt_plugins" && compgen -G "$pattern" || true)
-  [ ${#plugins[@]} -gt 0 ] || fail "no Qt plugin $pattern in $qt_plugins"
-  for plugin in "${plugins[@]}"; do
-    mkdir -p "$app/plugins/$(dirname "$plugin")"
-    install -m 644 "$qt_plugins/$plugin" "$app/plugins/$plugin"
-  done
-done
-
-# Qt looks for its plugins, helper and data relative to qt.conf, which sits
-# beside the program and beside the helper process.
-printf '[Paths]\nPrefix = .\nLibraries = lib\nPlugins = plugins\nLibraryExecutables = libexec\nData = qt\nTranslations = qt/translations\n' >"$app/qt.conf"
-printf '[Paths]\nPrefix = ..\nLibraries = lib\nPlugins = plugins\nLibraryExecutables = libexec\nData = qt\nTranslations = qt/translations\n' >"$app/libexec/qt.conf"
-
-# Every library the binaries need that a basic desktop lacks, found the way
-# the loader finds it here.
-mapfile -t elves < <(find "$app" -type f \( -name '*.so*' -o -perm -u+x \) -exec sh -c 'head -c4 "$1" | grep -q ELF' _ {} \; -print)
-mapfile -t system_libs < <(grep -v '^#' "$here/basic_desktop_libraries.txt" | sed '/^$/d')
-declare -A from_system=()
-for soname in "${system_libs[@]}"; do from_system[$soname]=1; done
-declare -A carried=() found=()
-queue=("${elves[@]}")
-mapfile -t opened < <(grep -v '^#' "$here/opened_libraries.txt" | sed '/^$/d')
-for soname in "${opened[@]}"; do
-  path=$(/sbin/ldconfig -p | awk -v soname="$soname" '$1 == soname && /x86-64/ && !path { path = $NF } END { print path }')
-  [ -n "$path" ] || fail "$soname, which the web engine opens, is not on this machine"
-  carried[$soname]=1
-  install -m 644 "$(readlink -f "$path")" "$app/lib/$soname"
-  queue+=("$app/lib/$soname")
-done
-while [ ${#queue[@]} -gt 0 ]; do
-  elf=${queue[0]}
-  queue=("${queue[@]:1}")
-  while read -r soname path; do
-    found[$soname]=$path
-    [ -n "${from_system[$soname]:-}" ] && continue
-    [ -n "${carried[$soname]:-}" ] && continue
-    [ "$path" != "not" ] || fail "$soname, needed by $elf, is not on this machine"
-    carried[$soname]=1
-    install -m 644 "$(readlink -f "$path")" "$app/lib/$soname"
-    queue+=("$app/lib/$soname")
-  done < <(ldd "$elf" | awk '$2 == "=>" {print $1, $3}')
-done
-
-# Strip what ships and make every binary find the carried libraries relative
-# to itself.
-for elf in "${elves[@]}" "$app"/lib/*; do
-  strip --strip-unneeded "$elf"
-  case "$elf" in
-    "$app"/lib/*) origin='$ORIGIN' ;;
-    "$app"/plugins/*) origin='$ORIGIN/../../lib' ;;
-    "$app"/libexec/*) origin='$ORIGIN/../lib' ;;
-    *) origin='$ORIGIN/lib' ;;
-  esac
-  patchelf --set-rpath "$origin" "$elf"
-done
-
-# For systems whose C library is older than this machine's, its whole
-# generation: the loader (beside the program, so that the program's own
-# path, which the kernel gives as the loader's when the loader runs it, is
-# still the program's folder), and in older_systems the C library's other
-# libraries, libstdc++ and libgcc_s, and the basic desktop's libraries that
-# older systems lack or have too old (older_system_libraries.txt). Only the
-# carried loader looks there, so newer systems never load them. Taken as
-# they are: patching a C library breaks it.
-loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
-older_systems=older-systems
-install -m 755 "$(readlink -f /lib64/ld-linux-x86-64.so.2)" "$app/$loader"
-mkdir -p "$app/$older_systems"
-mapfile -t c_library < <(dpkg -L "libc6:$(dpkg --print-architecture)" | grep -E "^(/usr)?/lib/$(gcc -print-multiarch)/[^/]+\.so\.[0-9]+$" | grep -v "/$loader$")
-[ ${#c_library[@]} -gt 0 ] || fail "dpkg -L libc6 names no libraries of the C library"
-mapfile -t older_system_libs < <(grep -v '^#' "$here/older_system_libraries.txt" | sed '/^$/d')
-for soname in libstdc++.so.6 libgcc_s.so.1 "${older_system_libs[@]}"; do
-  [ -n "${found[$soname]:-}" ] || fail "$soname, listed for older systems, is needed by nothing on the disc"
-  c_library+=("${found[$soname]}")
-done
-for library in "${c_library[@]}"; do install -m 644 "$(readlink -f "$library")" "$app/$older_systems/$(basename "$library")"; done
-
-# The window the start file says a failure in: the system's libX11 and C
-# library only, however old (no path to the carried libraries), so it must
-# need nothing newer than the oldest C library the disc supports.
-oldest_glibc=2.31
-failure_window="$app/libexec/failure-window"
-install -m 755 "$build/tools/disc/northwise-failure-window" "$failure_window"
-strip --strip-unneeded "$failure_window"
-window_glibc=$(objdump -T "$failure_window" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n1)
-[ "$(printf '%s\n' "$window_glibc" "$oldest_glibc" | sort -V | tail -n1)" = "$oldest_glibc" ] ||
-  fail "the failure window needs C library $window_glibc, newer than the oldest the disc supports ($oldest_glibc)"
-window_needs=$(objdump -p "$failure_window" | awk '$1 == "NEEDED" { print $2 }' | sort | tr '\n' ' ')
-[ "$window_needs" = "libX11.so.6 libc.so.6 " ] || fail "the failure window needs $window_needs, not only libX11 and libc"
-
-# The start files a desktop looks for at the root. The start file uses the
-# system's C library where it is at least as new as the carried one, and
-# checks that the files the menu reads before its window are all there; it
-# lists them as words, so their names keep to letters, digits and . _ - + /.
-glibc=$("$app/$loader" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
-[ -n "$glibc" ] || fail "the loader $app/$loader does not say its version"
-unlistable=$(cut -d' ' -f1 "$app/start-set" | grep -v '^[A-Za-z0-9._/+-]*$' || true)
-[ -z "$unlistable" ] || fail "the start set names files the start file cannot list as words: $unlistable"
-start_files=$(cut -d' ' -f1 "$app/start-set" | awk '!seen[$0]++' | tr '\n' ' ')
-sed -e "s/@GLIBC@/$glibc/" -e "s/@OLDEST_GLIBC@/$oldest_glibc/" -e "s/@LOADER@/$loader/" -e "s/@OLDER_SYSTEMS@/$older_systems/" \
-  -e "s|@START_FILES@|${start_files% }|" "$here/start-northwise.in" >"$stage/start-northwise"
-chmod 755 "$stage/start-northwise"
-install -m 755 "$here/autorun" "$stage/autorun"
-
-# The Windows edition in a folder of its own with the documents it opens
-# beside itself, started by Windows' AutoPlay through autorun.inf.
-windows="$build/windows"
-[ -f "$windows/northwise.exe" ] || fail "no Windows edition in $windows (cmake --build $build --target windows)"
-mkdir -p "$stage/windows"
-install -m 644 "$windows/northwise.exe" "$app/License.txt" "$app/Readme.txt" "$stage/windows/"
-# Its movie player's files are the Linux edition's, the same Ruffle core
-# included (browsers on Windows 10 and 11 have WebAssembly's extensions too):
-# hard links to the same files make the image store them once (15 MB).
-[ -d "$windows/resources" ] || fail "the Windows edition in $windows has no movie player files (resources/)"
-while read -r file; do
-  case $file in */ruffle/core.ruffle.*.js | */ruffle/*.wasm) [ -f "$app/$file" ] || continue ;; esac
-  cmp -s "$windows/$file" "$app/$file" || fail "the Windows edition's $file differs from the Linux edition's"
-  mkdir -p "$(dirname "$stage/windows/$file")"
-  ln "$app/$file" "$stage/windows/$file"
-done < <(cd "$windows" && find resources -type f)
-install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
-
-# What the start reads lies first on the disc, in the order it reads it:
-# the start files, the read-ahead and its lists, then the start set's files.
-{ echo autorun; echo start-northwise; echo northwise/libexec/read-ahead; echo northwise/start-set; echo northwise/warm-up-set; cut -d' ' -f1 "$app/start-set"; } |
-  awk '!seen[$0]++' >"$out/start-order"
-while read -r path; do [ -f "$stage/$path" ] || [ "$path" = northwise/warm-up-set ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_start_set.sh)"; done <"$out/start-order"
-# Then the rest of the menu's folder (its movie player, mostly), which the
-# player's warm-up reads whole in one pass in this order at idle: first the
-# start set's files again, since the player uses more of them than the
-# menu (the parts already read come from memory), then the others.
-(cd "$stage" && { cut -d' ' -f1 "$app/start-set" | awk '!seen[$0]++'; find northwise -type f | LC_ALL=C sort | grep -vxF -f "$out/start-order"; } |
-  xargs -d '\n' stat -c '%n 0 %s') >"$app/warm-up-set"
-{ cat "$out/start-order"; cut -d' ' -f1 "$app/warm-up-set"; } | awk '!seen[$0]++' >"$out/disc-order"
-awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
-
-find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
-xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE --sort-weight-list "$out/sort-weights" -o "$out/northwise.iso" "$stage"
-echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
+stage_installed_tree        # root/northwise/: what the install puts in lib/northwise/
+keep_one_ruffle_core        # the player's runtime, for engines with WebAssembly's extensions
+add_web_engine_files        # the engine's helper, resource packs, locale; the read-ahead
+add_qt_plugins              # X11, Wayland, printing; qt.conf
+carry_library_closure       # northwise/lib/: what a basic desktop lacks
+set_run_paths               # stripped, each binary finding lib/ relative to itself
+carry_older_systems_files   # the carried loader and older-systems/
+add_failure_window          # says a failure on any C library from the oldest on
+check_sets                  # the sets fit these files, or are recorded again
+write_sets                  # northwise/start-set, northwise/warm-up-set
+write_start_files           # autorun, start-northwise
+add_windows_edition         # windows/, autorun.inf
+order_disc                  # the start set first, then the movie set, then the rest
+write_image                 # northwise.iso

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 # Turns the simulated drive's log of a start (recorded with --exact, so it
-# holds only the pages the start used) into the disc's start set: each
+# holds only the pages the start used) into one of the disc's sets: each
 # file's parts, the files in the order the start first read them, each
 # file's parts in its own order, as the read-ahead reads them in one pass.
+# The program's own files (OWN_FILES lists them) change with every build,
+# so they are named alone, to be read whole; recorded parts are kept only
+# for the files that come from Debian.
 #
-#   start_set.py READS_LOG DISC_TREE > tools/disc/start_set.txt
+#   start_set.py start|movie READS_LOG DISC_TREE OWN_FILES > tools/disc/KIND_set.txt
 #
 # A drive skips up to 256 KiB without an access, so shorter gaps between
 # parts are left out; a longer gap costs an access (0.1 s from a DVD, what
@@ -17,8 +20,12 @@ import sys
 PAGE = 4096
 FREE_SKIP = 256 * 1024
 GAP_READ = 1024 * 1024
-# Read before the set, by the start file itself.
-LAID_FIRST = ("autorun", "start-northwise", "northwise/libexec/read-ahead", "northwise/start-set")
+
+
+def laid_first():
+    """What the disc lays before the sets, which the start file reads itself."""
+    listed = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "disc", "laid_first.txt")
+    return {line.strip() for line in open(listed) if line.strip() and not line.startswith("#")}
 
 
 def parts_by_file(log):
@@ -44,13 +51,25 @@ def merged(ranges, size):
     return result
 
 
+WHEN = {
+    "start": "before its first frame and for its pages after it",
+    "movie": "from the click on the overview to the movie's first frame",
+}
+
+
 def main():
-    log, tree = sys.argv[1:]
-    print("# The parts of the disc's files the menu reads before its first frame, in")
-    print("# the order it first reads each file: PATH OFFSET LENGTH. Written by")
-    print("# tools/drive/record_start_set.sh; read by tools/disc/make_disc.sh.")
+    kind, log, tree, own_files = sys.argv[1:]
+    own = {line.strip() for line in open(own_files)}
+    print(f"# The parts of the disc's files the menu reads {WHEN[kind]}, in")
+    print("# the order it first reads each file: PATH OFFSET LENGTH, or PATH alone for")
+    print("# the program's own files, read whole. Written by tools/drive/record_sets.sh")
+    print("# with checksums of the other files beside it; read by tools/disc/make_disc.sh.")
+    before_the_set = laid_first()
     for path, ranges in parts_by_file(log).items():
-        if path in LAID_FIRST:
+        if path in before_the_set:
+            continue
+        if path in own:
+            print(path)
             continue
         for begin, end in merged(ranges, os.path.getsize(os.path.join(tree, path))):
             print(path, begin, end - begin)

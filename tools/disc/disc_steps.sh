@@ -1,0 +1,275 @@
+# The steps of make_disc.sh, each a function, in the order it runs them.
+# Sourced with build (the built tree), out (the output folder) and here
+# (this folder) set; the steps share the paths below and what the library
+# closure found.
+stage="$out/root"
+app="$stage/northwise"
+older_systems=older-systems
+read_facts() { grep -v '^#' "$1" | sed '/^$/d'; }
+oldest_glibc=$(read_facts "$here/oldest_c_library.txt")
+mapfile -t laid_first < <(read_facts "$here/laid_first.txt")
+declare -A found=()  # soname -> where this machine has it, for every library a binary needs
+
+fail() { echo "make_disc: $*" >&2; exit 1; }
+
+check_tools() {
+  source "$here/../setup.sh"
+  local missing
+  mapfile -t missing < <(northwise_missing "${NORTHWISE_DISC_PACKAGES[@]}")
+  [ ${#missing[@]} -eq 0 ] || fail "needs the Debian packages ${missing[*]} (./test.sh installs them)"
+}
+
+# The menu and what it hands to the desktop or the player, as installed; the
+# documents also at the root, where a person sees them.
+stage_installed_tree() {
+  rm -rf "$stage" "$out/installed" "$out/northwise.iso"
+  mkdir -p "$stage"
+  cmake --install "$build" --prefix "$out/installed" >"$out/install.log" || fail "cmake --install failed: $(cat "$out/install.log")"
+  mv "$out/installed/lib/northwise" "$app"
+  rm -rf "$out/installed"
+  install -m 644 "$app/License.txt" "$app/Readme.txt" "$stage/"
+  # The program's own files, which change with every build: the sets name
+  # them to be read whole.
+  (cd "$stage" && find northwise -type f | LC_ALL=C sort) >"$out/own-files"
+}
+
+# Ruffle ships a core for engines with WebAssembly's extensions and one for
+# those without, and its loader picks one. This web engine has them, so the
+# disc carries only the first, as its package names it (ruffle_core.py).
+keep_one_ruffle_core() {
+  local ruffle_js ruffle core wasm
+  ruffle_js=$(find "$app" -name ruffle.js)
+  [ -n "$ruffle_js" ] || fail "the installed tree has no ruffle.js"
+  ruffle=$(dirname "$ruffle_js")
+  read -r core wasm < <("$here/ruffle_core.py" "$here/../../node_modules/@ruffle-rs/ruffle") || fail "cannot tell which Ruffle core to carry"
+  for file in "$core" "$wasm"; do [ -f "$ruffle/$file" ] || fail "Ruffle's package names $file, which is not installed in $ruffle"; done
+  find "$ruffle" -type f \( -name 'core.ruffle.*.js' -o -name '*.wasm' \) -not -name "$core" -not -name "$wasm" -delete
+}
+
+# The web engine's helper process behind the script the engine starts in
+# its place (it picks the helper's C library as the start file picked the
+# menu's), its resource packs and one locale; the disc's read-ahead.
+add_web_engine_files() {
+  local qt_libexec qt_data qt_translations
+  qt_libexec=$(qtpaths6 --query QT_INSTALL_LIBEXECS)
+  qt_data=$(qtpaths6 --query QT_INSTALL_DATA)
+  qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
+  mkdir -p "$app/lib" "$app/libexec" "$app/qt/resources" "$app/qt/translations/qtwebengine_locales"
+  install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/QtWebEngineProcess.bin"
+  install -m 755 "$here/web_engine_helper" "$app/libexec/QtWebEngineProcess"
+  install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
+  for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
+    install -m 644 "$qt_data/resources/$pack" "$app/qt/resources/"
+  done
+  install -m 644 "$qt_translations/qtwebengine_locales/en-US.pak" "$app/qt/translations/qtwebengine_locales/"
+}
+
+# Qt's plugins for X11, Wayland and printing; each pattern must find one.
+# Of Wayland's, only a client's: the compositor's (and the libraries they
+# pull in, libQt6WaylandCompositor among them) are never loaded by the menu.
+# Qt looks for its plugins, helper and data relative to qt.conf, which sits
+# beside the program and beside the helper process.
+add_qt_plugins() {
+  local qt_plugins pattern plugins plugin
+  qt_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+  for pattern in platforms/libqxcb.so 'platforms/libqwayland-*.so' 'xcbglintegrations/*.so' \
+    'wayland-decoration-client/*.so' 'wayland-graphics-integration-client/*.so' 'wayland-shell-integration/*.so' \
+    'printsupport/*.so' platforminputcontexts/libcomposeplatforminputcontextplugin.so; do
+    mapfile -t plugins < <(cd "$qt_plugins" && compgen -G "$pattern" || true)
+    [ ${#plugins[@]} -gt 0 ] || fail "no Qt plugin $pattern in $qt_plugins"
+    for plugin in "${plugins[@]}"; do
+      mkdir -p "$app/plugins/$(dirname "$plugin")"
+      install -m 644 "$qt_plugins/$plugin" "$app/plugins/$plugin"
+    done
+  done
+  printf '[Paths]\nPrefix = .\nLibraries = lib\nPlugins = plugins\nLibraryExecutables = libexec\nData = qt\nTranslations = qt/translations\n' >"$app/qt.conf"
+  printf '[Paths]\nPrefix = ..\nLibraries = lib\nPlugins = plugins\nLibraryExecutables = libexec\nData = qt\nTranslations = qt/translations\n' >"$app/libexec/qt.conf"
+}
+
+# carry LIBRARY SONAME: into northwise/lib/ under its soname.
+carry() { install -m 644 "$(readlink -f "$1")" "$app/lib/$2"; }
+
+# Every library the binaries need that a basic desktop lacks, found the way
+# the loader finds it here, and the libraries the web engine opens by name.
+carry_library_closure() {
+  local soname path elf
+  mapfile -t elves < <(find "$app" -type f \( -name '*.so*' -o -perm -u+x \) -exec sh -c 'head -c4 "$1" | grep -q ELF' _ {} \; -print)
+  declare -A from_system=() carried=()
+  while read -r soname; do from_system[$soname]=1; done < <(read_facts "$here/basic_desktop_libraries.txt")
+  local queue=("${elves[@]}")
+  while read -r soname; do
+    path=$(/sbin/ldconfig -p | awk -v soname="$soname" '$1 == soname && /x86-64/ && !path { path = $NF } END { print path }')
+    [ -n "$path" ] || fail "$soname, which the web engine opens, is not on this machine"
+    carried[$soname]=1
+    carry "$path" "$soname"
+    queue+=("$app/lib/$soname")
+  done < <(read_facts "$here/opened_libraries.txt")
+  while [ ${#queue[@]} -gt 0 ]; do
+    elf=${queue[0]}
+    queue=("${queue[@]:1}")
+    while read -r soname path; do
+      found[$soname]=$path
+      [ -n "${from_system[$soname]:-}" ] && continue
+      [ -n "${carried[$soname]:-}" ] && continue
+      [ "$path" != "not" ] || fail "$soname, needed by $elf, is not on this machine"
+      carried[$soname]=1
+      carry "$path" "$soname"
+      queue+=("$app/lib/$soname")
+    done < <(ldd "$elf" | awk '$2 == "=>" {print $1, $3}')
+  done
+}
+
+# Strip what ships and make every binary find the carried libraries relative
+# to itself.
+set_run_paths() {
+  local elf origin
+  for elf in "${elves[@]}" "$app"/lib/*; do
+    strip --strip-unneeded "$elf"
+    case "$elf" in
+      "$app"/lib/*) origin='$ORIGIN' ;;
+      "$app"/plugins/*) origin='$ORIGIN/../../lib' ;;
+      "$app"/libexec/*) origin='$ORIGIN/../lib' ;;
+      *) origin='$ORIGIN/lib' ;;
+    esac
+    patchelf --set-rpath "$origin" "$elf"
+  done
+}
+
+# For systems whose C library is older than this machine's, its whole
+# generation: the loader (beside the program, so that the program's own
+# path, which the kernel gives as the loader's when the loader runs it, is
+# still the program's folder), and in older-systems/ the C library's other
+# libraries, libstdc++ and libgcc_s, and the basic desktop's libraries that
+# older systems lack or have too old (older_system_libraries.txt). Only the
+# carried loader looks there, so newer systems never load them. Taken as
+# they are: patching a C library breaks it.
+carry_older_systems_files() {
+  local soname library c_library
+  loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
+  install -m 755 "$(readlink -f /lib64/ld-linux-x86-64.so.2)" "$app/$loader"
+  mkdir -p "$app/$older_systems"
+  mapfile -t c_library < <(dpkg -L "libc6:$(dpkg --print-architecture)" | grep -E "^(/usr)?/lib/$(gcc -print-multiarch)/[^/]+\.so\.[0-9]+$" | grep -v "/$loader$")
+  [ ${#c_library[@]} -gt 0 ] || fail "dpkg -L libc6 names no libraries of the C library"
+  for soname in libstdc++.so.6 libgcc_s.so.1 $(read_facts "$here/older_system_libraries.txt"); do
+    [ -n "${found[$soname]:-}" ] || fail "$soname, listed for older systems, is needed by nothing on the disc"
+    c_library+=("${found[$soname]}")
+  done
+  for library in "${c_library[@]}"; do install -m 644 "$(readlink -f "$library")" "$app/$older_systems/$(basename "$library")"; done
+}
+
+# The window the start file says a failure in: the system's libX11 and C
+# library only, however old (no path to the carried libraries), so it must
+# need nothing newer than the oldest C library the disc supports.
+add_failure_window() {
+  local failure_window="$app/libexec/failure-window" window_glibc window_needs
+  install -m 755 "$build/tools/disc/northwise-failure-window" "$failure_window"
+  strip --strip-unneeded "$failure_window"
+  window_glibc=$(objdump -T "$failure_window" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n1)
+  [ "$(printf '%s\n' "$window_glibc" "$oldest_glibc" | sort -V | tail -n1)" = "$oldest_glibc" ] ||
+    fail "the failure window needs C library $window_glibc, newer than the oldest the disc supports ($oldest_glibc)"
+  window_needs=$(objdump -p "$failure_window" | awk '$1 == "NEEDED" { print $2 }' | sort | tr '\n' ' ')
+  [ "$window_needs" = "libX11.so.6 libc.so.6 " ] || fail "the failure window needs $window_needs, not only libX11 and libc"
+}
+
+# The sets are recorded (tools/drive/record_sets.sh) with the checksum of
+# every file they give parts of, as the disc carries it: a new build of a
+# library moves its parts. Where they no longer match, they are recorded
+# again where this machine can (root, FUSE, a display and the benchmarks'
+# click probe), else making the disc stops and says how.
+check_sets() {
+  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || return 0
+  "$here/check_sets.sh" "$stage" >/dev/null 2>&1 && return 0
+  if [ "$(id -u)" = 0 ] && [ -c /dev/fuse ] && [ -n "${DISPLAY:-}" ] && /usr/bin/python3 -c 'import fusepy' 2>/dev/null &&
+    [ -x "$build/bench/northwise-bench-click-after-start" ]; then
+    echo "make_disc: $("$here/check_sets.sh" "$stage" 2>&1 | sed 's/^check_sets: //'); recording them now" >&2
+    "$here/../drive/record_sets.sh" "$build" >&2 || fail "recording the sets failed"
+  fi
+  "$here/check_sets.sh" "$stage" || exit 1
+}
+
+# The sets as the read-ahead reads them: the program's own files whole; in
+# the set the warm-up reads, the parts in the order they lie on the disc
+# (order_disc sorts it).
+write_sets() {
+  local kind
+  for kind in start movie; do
+    : >"$out/$kind-set"
+    [ -n "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || read_facts "$here/${kind}_set.txt" >"$out/$kind-set" || true
+  done
+  expand_whole() { while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done; }
+  expand_whole <"$out/start-set" >"$app/start-set"
+  expand_whole <"$out/movie-set" >"$app/warm-up-set"
+}
+
+# The start files a desktop looks for at the root. The start file uses the
+# system's C library where it is at least as new as the carried one, and
+# checks that the files the menu reads before its window are all there; it
+# lists them as words, so their names keep to letters, digits and . _ - + /.
+write_start_files() {
+  local glibc unlistable start_files
+  glibc=$("$app/$loader" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
+  [ -n "$glibc" ] || fail "the loader $app/$loader does not say its version"
+  unlistable=$(cut -d' ' -f1 "$app/start-set" | grep -v '^[A-Za-z0-9._/+-]*$' || true)
+  [ -z "$unlistable" ] || fail "the start set names files the start file cannot list as words: $unlistable"
+  start_files=$(cut -d' ' -f1 "$app/start-set" | awk '!seen[$0]++' | tr '\n' ' ')
+  sed -e "s/@GLIBC@/$glibc/" -e "s/@OLDEST_GLIBC@/$oldest_glibc/" -e "s/@LOADER@/$loader/" -e "s/@OLDER_SYSTEMS@/$older_systems/" \
+    -e "s|@START_FILES@|${start_files% }|" "$here/start-northwise.in" >"$stage/start-northwise"
+  chmod 755 "$stage/start-northwise"
+  install -m 755 "$here/autorun" "$stage/autorun"
+}
+
+# The Windows edition in a folder of its own with the documents it opens
+# beside itself, with Windows' line ends (Notepad before 2018 shows a file
+# of bare line feeds as one line), started by Windows' AutoPlay through
+# autorun.inf. Its movie
+# player's files are the Linux edition's, the same Ruffle core included
+# (browsers on Windows 10 and 11 have WebAssembly's extensions too): hard
+# links to the same files make the image store them once (15 MB).
+add_windows_edition() {
+  local windows="$build/windows" file
+  [ -f "$windows/northwise.exe" ] || fail "no Windows edition in $windows (cmake --build $build --target windows)"
+  mkdir -p "$stage/windows"
+  install -m 644 "$windows/northwise.exe" "$stage/windows/"
+  for file in License.txt Readme.txt; do sed 's/\r*$/\r/' "$app/$file" >"$stage/windows/$file"; done
+  [ -d "$windows/resources" ] || fail "the Windows edition in $windows has no movie player files (resources/)"
+  while read -r file; do
+    case $file in */ruffle/core.ruffle.*.js | */ruffle/*.wasm) [ -f "$app/$file" ] || continue ;; esac
+    cmp -s "$windows/$file" "$app/$file" || fail "the Windows edition's $file differs from the Linux edition's"
+    mkdir -p "$(dirname "$stage/windows/$file")"
+    ln "$app/$file" "$stage/windows/$file"
+  done < <(cd "$windows" && find resources -type f)
+  install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
+}
+
+# What the start reads lies first on the disc, in the order it reads it:
+# the start files, the read-ahead and its lists, then the start set's files;
+# then the movie set's files, which the player's warm-up reads in one pass
+# (the parts of files laid earlier come first, then on along the disc);
+# then the rest of the menu's folder, which a frame of the movie never needs.
+order_disc() {
+  local path
+  { printf '%s\n' "${laid_first[@]}"; cut -d' ' -f1 "$app/start-set"; } | awk '!seen[$0]++' >"$out/start-order"
+  while read -r path; do
+    [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_sets.sh)"
+  done <"$out/start-order"
+  { cat "$out/start-order"; cut -d' ' -f1 "$app/warm-up-set"; (cd "$stage" && find northwise -type f | LC_ALL=C sort); } |
+    awk '!seen[$0]++' >"$out/disc-order"
+  awk 'NR == FNR { place[$0] = NR; next } { print place[$1], $2, $0 }' "$out/disc-order" "$app/warm-up-set" |
+    sort -n -k1,1 -k2,2 | cut -d' ' -f3- >"$out/warm-up-set"
+  mv "$out/warm-up-set" "$app/warm-up-set"
+  awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
+}
+
+# The Linux view (Rock Ridge) shows everything; the Joliet tree that Windows
+# reads leaves out the Linux edition's start files and folder. The Linux
+# view keeps windows/ and autorun.inf: hidden there they would be hidden
+# from the plain ISO 9660 tree as well, and a Linux user may hand the
+# Windows edition on by copying the disc.
+write_image() {
+  local hidden=() entry
+  for entry in autorun start-northwise northwise; do hidden+=(-hide-joliet "$stage/$entry"); done
+  find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
+  xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE "${hidden[@]}" --sort-weight-list "$out/sort-weights" \
+    -o "$out/northwise.iso" "$stage"
+  echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
+}
