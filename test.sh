@@ -19,12 +19,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_for WHAT COMMAND...: polls COMMAND for up to 10 s, else stops the run.
+# wait_for WHAT COMMAND...: polls COMMAND for up to 10 s, else stops the run
+# with what COMMAND said last.
 wait_for() {
-  local what=$1
+  local what=$1 said
   shift
-  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "test.sh: $what did not start within 10s" >&2
+  for _ in $(seq 100); do said=$("$@" 2>&1) && return 0; sleep 0.1; done
+  echo "test.sh: $what did not start within 10s; $* said: $said" >&2
   exit 1
 }
 

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "host/win32/window_class.h"
+
 namespace {
 
 // Not black: the benchmark takes the first non-black centre pixel as painted.
@@ -42,17 +44,9 @@ int main(int argc, char** argv) {
     if (argc != 3) return 2;
     RECT outer{0, 0, std::atoi(argv[1]), std::atoi(argv[2])};
     AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = L"BareWindow";
-    RegisterClassExW(&windowClass);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Bare window", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
+    HWND window = CreateWindowExW(0, northwise::windowClass(L"BareWindow", windowProcedure), L"Bare window", kStyle,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
 

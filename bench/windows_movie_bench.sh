@@ -11,29 +11,12 @@
 #
 #   bench/windows_movie_bench.sh [ROUNDS]
 #
-# Builds the Windows edition in build/ first. Uses the Wine prefix of the
-# Windows start benchmark under build/ and a virtual X server of its own
-# with a window manager (openbox).
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$here/../build" && pwd)
-[ -n "${NORTHWISE_BENCH_X:-}" ] || NORTHWISE_BENCH_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24 -br' "$0" "$@"
+# Builds the Windows edition in build/ first; runs on a virtual X server
+# and a Wine prefix of its own (windows_bench_setup.sh).
+bench_targets=(northwise-snapshot)
+source "$(dirname "$0")/windows_bench_setup.sh"
 rounds=${1:-10}
-menu="$build/windows/northwise.exe"
-
-export NORTHWISE_WINE_PREFIX="$build/wine-bench-prefix"
-source "$here/../tests/support/polling.sh"
-source "$here/../tests/support/x_windows.sh"
-source "$here/../tests/windows/wine_lib.sh"
-work=$(mktemp -d /tmp/northwise-movie-bench.XXXXXX)
-nw_at_exit 'rm -rf "$work"'
-NW_CHECK_ERR="$work/check.err"
-cmake --build "$build" --target windows northwise-snapshot >"$work/build.log" 2>&1 ||
-    nw_fail "could not build the Windows edition: $(cat "$work/build.log")"
 command -v chromium >/dev/null || nw_fail "Chromium is not installed (Debian's chromium package; tools/setup.sh)"
-nw_wine_prefix
-
-nw_start_window_manager
 
 # Where the overview entry is, as the menu reports it.
 read -r entry_x entry_y entry_w entry_h < <(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts |
@@ -50,16 +33,18 @@ chmod +x "$work/bin/xdg-open"
 
 menu_window=
 menu_shown() { menu_window=$(xdotool search --onlyvisible --name '^Northwise$' 2>/dev/null | head -n 1); [ -n "$menu_window" ]; }
+menu_painted() {
+    nw_capture "$menu_window" "$work/menu.png" &&
+        [ "$(convert "$work/menu.png" -format '%[fx:standard_deviation > 0.01]' info:)" = 1 ]
+}
 movie_window=
-movie_shown() { movie_window=$(xdotool search --onlyvisible --name '/player\.html' 2>/dev/null | head -n 1); [ -n "$movie_window" ]; }
+movie_shown() { movie_window=$(xdotool search --onlyvisible --name '^Northwise Overview$' 2>/dev/null | head -n 1); [ -n "$movie_window" ]; }
 movie_drawn() {
     movie_shown || return 1
-    import -window "$movie_window" "$work/movie.png" 2>/dev/null || return 1
+    nw_capture "$movie_window" "$work/movie.png" || return 1
     [ "$(convert "$work/movie.png" -colorspace gray -format '%[fx:mean > 0.3]' info:)" = 1 ]
 }
 
-wineserver -p
-nw_at_exit 'wineserver -k 2>/dev/null || true'
 figures=()
 for round in $(seq 0 "$rounds"); do
     (PATH="$work/bin:$PATH" exec wine "$menu" >"$work/menu.log" 2>&1) &
@@ -68,7 +53,7 @@ for round in $(seq 0 "$rounds"); do
     info=$(xwininfo -id "$menu_window")
     x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
     y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-    nw_wait_until 30 "the menu's first picture" [ -n "$(import -window "$menu_window" "$work/menu.png" && convert "$work/menu.png" -format '%[fx:standard_deviation > 0.01 ? 1 : ""]' info:)" ]
+    nw_wait_until 30 "the menu's first picture" menu_painted
     xdotool mousemove $((x + entry_x + entry_w / 2)) $((y + entry_y + entry_h / 2))
     clicked=$(nw_now)
     xdotool click 1

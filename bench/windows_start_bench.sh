@@ -12,32 +12,13 @@
 #
 #   bench/windows_start_bench.sh [ROUNDS]
 #
-# Builds the Windows edition in build/ first. Uses a Wine prefix of its own
-# under build/ (made on the first run) and a virtual X server of its own
-# with a window manager (openbox): without one, Wine stalls on each
-# window's destruction.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$here/../build" && pwd)
-# A black root, so a window that has not painted yet reads as black.
-[ -n "${NORTHWISE_BENCH_X:-}" ] || NORTHWISE_BENCH_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24 -br' "$0" "$@"
+# Builds the Windows edition in build/ first; runs on a virtual X server
+# and a Wine prefix of its own (windows_bench_setup.sh).
+bench_targets=(northwise-bench-first-frame northwise-snapshot)
+source "$(dirname "$0")/windows_bench_setup.sh"
 rounds=${1:-30}
-menu="$build/windows/northwise.exe"
 bare="$build/windows/bench/bare_win32_window.exe"
 first_frame="$build/bench/northwise-bench-first-frame"
-
-export NORTHWISE_WINE_PREFIX="$build/wine-bench-prefix"
-source "$here/../tests/support/polling.sh"
-source "$here/../tests/support/x_windows.sh"
-source "$here/../tests/windows/wine_lib.sh"
-work=$(mktemp -d /tmp/northwise-windows-bench.XXXXXX)
-nw_at_exit 'rm -rf "$work"'
-NW_CHECK_ERR="$work/check.err"
-cmake --build "$build" --target windows northwise-bench-first-frame northwise-snapshot >"$work/build.log" 2>&1 ||
-    nw_fail "could not build the Windows edition and the benchmark: $(cat "$work/build.log")"
-nw_wine_prefix
-
-nw_start_window_manager
 
 # SECTION's size in the program file, from its section table.
 section_size() {
@@ -60,8 +41,6 @@ client=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts 2>"$work/
 read -r width height <<<"$client"
 [ -n "${height:-}" ] || nw_fail "northwise-snapshot --facts gave no client size for frmMain: $(cat "$work/facts.err")"
 
-wineserver -p
-nw_at_exit 'wineserver -k 2>/dev/null || true'
 # Wine's desktop process (explorer.exe /desktop) ends a moment after the
 # last Windows program and starts again with the next one, so each start
 # would pay for it, or race it while it ends. A console program left

@@ -1,7 +1,9 @@
 // What the menu's behaviour needs from the desktop: windows built from a
 // ScreenDefinition, their events, the shell, the printer and the movie
-// player. Behaviour sees only this; host/qt/ implements it on Qt and the
-// tests implement it as a recording fake.
+// player. Behaviour sees only this; host/qt/ implements it on Qt, host/win32/
+// on Win32 and the tests as a recording fake, each on the window set
+// (window_set.h) and on what a window presents (paint_list.h,
+// accessible_states.h, window_geometry.h).
 //
 // Event rules every implementation keeps:
 //  - press and release of any mouse button on a shown image element; the
@@ -18,7 +20,8 @@
 //  - each element is offered to assistive technology as the handlers'
 //    access() describes it; role None is not offered at all, and an offered
 //    element that is not shown is marked invisible, its change of showing
-//    announced element by element;
+//    announced element by element; a held element counts as shown, as its
+//    pressed twin stands in its place (AccessibleStates);
 //  - no element has the keyboard focus until Tab or Shift+Tab; then they
 //    step through the shown Button and Link elements, ordered by group and
 //    within a group in reading order (KeyboardFocus); arrows step within the

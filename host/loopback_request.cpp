@@ -112,7 +112,7 @@ RequestDecision decideRequest(std::string_view method, std::string_view target, 
 }
 
 std::string_view contentTypeFor(std::string_view file) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kTypes{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kTypes{{
         {".html", "text/html; charset=utf-8"},
         {".js", "text/javascript; charset=utf-8"},
         {".wasm", "application/wasm"},
@@ -123,6 +123,7 @@ std::string_view contentTypeFor(std::string_view file) {
         {".jpg", "image/jpeg"},
         {".jpeg", "image/jpeg"},
         {".png", "image/png"},
+        {".ico", "image/x-icon"},
         {".gif", "image/gif"},
         {".mp3", "audio/mpeg"},
         {".flv", "video/x-flv"},

@@ -1,8 +1,12 @@
-# The player's files beside the program, for either edition: the page,
-# Ruffle's runtime (ruffle.js and its core .js/.wasm pairs; the source maps
-# stay behind) and the movie, copied into the program's folder by the
-# target NAME and installed the same way.
+# The player's files beside the program, for either edition: the page (its
+# lettering in the house's quiet grey, assets/house_colours.h), Ruffle's
+# runtime (ruffle.js and its core .js/.wasm pairs; the source maps stay
+# behind) and the movie, and for the Windows edition, whose page plays in
+# the desktop's browser, the program's icon for its tab; copied into the
+# program's folder by the target NAME and installed the same way.
 function(northwise_player_files name)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/player.html)
+  configure_file(${PROJECT_SOURCE_DIR}/host/qt/player/player.html ${page} @ONLY)
   set(player_dir ${NORTHWISE_PLAYER_DIR})
   set(ruffle_source ${PROJECT_SOURCE_DIR}/node_modules/@ruffle-rs/ruffle)
   file(GLOB ruffle_files CONFIGURE_DEPENDS ${ruffle_source}/ruffle.js ${ruffle_source}/core.ruffle.*.js ${ruffle_source}/*.wasm)
@@ -12,9 +16,12 @@ function(northwise_player_files name)
 
   # Pairs of a source file and its place relative to the program's folder.
   set(copies
-    ${PROJECT_SOURCE_DIR}/host/qt/player/player.html ${player_dir}/player.html
+    ${page} ${player_dir}/player.html
     ${PROJECT_SOURCE_DIR}/${NORTHWISE_OVERVIEW_MOVIE} ${NORTHWISE_OVERVIEW_MOVIE}
   )
+  if(WIN32)
+    list(APPEND copies ${PROJECT_SOURCE_DIR}/assets/northwise.ico ${player_dir}/northwise.ico)
+  endif()
   foreach(file ${ruffle_files})
     get_filename_component(file_name ${file} NAME)
     list(APPEND copies ${file} ${player_dir}/ruffle/${file_name})

@@ -38,6 +38,7 @@ std::string jsonString(std::string_view text) {
 
 // Shown by the page itself: in the desktop's browser no host draws over it.
 constexpr std::string_view kFailedNotice = "This movie cannot be played: close this window to go back to the menu.";
+constexpr std::string_view kClosedNotice = "The overview was closed in the Northwise menu: close this window.";
 
 }  // namespace
 
@@ -76,7 +77,8 @@ std::string ruffleConfigScript(const RuffleSettings& settings, std::string_view 
 
 std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl) {
     return ruffleConfigScript(settings, baseUrl) + " window.northwiseMovie = " + jsonString(movieUrl) +
-           "; window.northwiseBrowser = {\"failedNotice\":" + jsonString(kFailedNotice) + "};";
+           "; window.northwiseBrowser = {\"failedNotice\":" + jsonString(kFailedNotice) +
+           ",\"closedNotice\":" + jsonString(kClosedNotice) + "};";
 }
 
 std::string pageWithStartScript(std::string_view page, std::string_view startScript) {

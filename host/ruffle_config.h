@@ -32,8 +32,9 @@ RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock);
 std::string ruffleConfigScript(const RuffleSettings& settings, std::string_view baseUrl);
 
 // The config, window.northwiseMovie, and
-// window.northwiseBrowser, which has the page keep the link rules and show
-// the program's notice itself, for a page in the desktop's own browser.
+// window.northwiseBrowser, which has the page keep the link rules, show the
+// program's notice itself and end with the overview, for a page in the
+// desktop's own browser.
 // Both addresses are absolute; base is the movie's folder, ending in '/'.
 std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl);
 

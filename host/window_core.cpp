@@ -9,7 +9,8 @@ WindowCore::WindowCore(const ScreenDefinition& definition, WindowHandlers& handl
           definition, static_cast<float>(definition.clientSize.width) + kNominalFrameWidth * kLayoutTwipsPerPixel,
           static_cast<float>(definition.clientSize.height) + kNominalFrameHeight * kLayoutTwipsPerPixel)),
       router_(*screen_, handlers),
-      focus_(*screen_, handlers, router_) {}
+      focus_(*screen_, handlers, router_),
+      outerWidthBeforeLoad_(screen_->Width()) {}
 
 WindowCore::~WindowCore() { *live_ = false; }
 
@@ -25,6 +26,7 @@ void WindowCore::dispatch(const std::function<void()>& handler) {
 void WindowCore::load() {
     if (loaded_) return;
     loaded_ = true;
+    outerWidthBeforeLoad_ = screen_->Width();
     dispatch([this] { handlers_.Form_Load(*screen_); });
 }
 

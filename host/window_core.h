@@ -54,6 +54,9 @@ public:
     // Whether Tab reaches any element; when not, the host's own widgets keep it.
     bool keyboardReachesElements() const { return focus_.reachesElements(); }
     bool loaded() const { return loaded_; }
+    // The outer width, in twips, before the load handler adapted it: the
+    // client size follows the adaptation from there.
+    float outerWidthBeforeLoad() const { return outerWidthBeforeLoad_; }
     bool unloaded() const { return unloaded_; }
 
     // Events. Each runs its handler, then what must follow it; none does
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<Screen> screen_;
     PressRouter router_;
     KeyboardFocus focus_;
+    float outerWidthBeforeLoad_;
     bool loaded_ = false;
     bool unloaded_ = false;
     // Outlives the core, so a handler that unloaded and destroyed the window

@@ -3,6 +3,7 @@
 // nothing are marked unavailable, Tab walks each page in a sensible order,
 // and Space, Return and the assistive Press do exactly what a click does.
 #include <algorithm>
+#include <functional>
 
 #include "host/virtual_keys.h"
 #include "menu/click_actions.h"
@@ -219,6 +220,40 @@ TEST(Access, PressDoesWhatAClickDoesAndOnlyOnShownPictures) {
     EXPECT_EQ(f.host.shellRequests, std::vector<std::string>{"mailto:sales@northwise.example"});
     f.host.activate(f.frmMain, "imgBtnQuit");
     EXPECT_FALSE(f.host.isLoaded(f.frmMain));
+}
+
+// What screen readers are told after each event, and nothing more: a held
+// button stays shown (its pressed twin is not theirs to see), a page switch
+// hides one page's elements and shows the next one's, and the focus is told
+// where it went.
+TEST(Access, ScreenReadersHearWhatEachEventChanged) {
+    LoadedMenu f;
+    const auto offered = [&f](const NameSet& page, const std::string& kind) {
+        NameSet heard;
+        for (const std::string& name : page)
+            if (f.menu.access(f.frmMain, f.frmMain.element(name)).role != ElementRole::None) heard.insert(kind + name);
+        return heard;
+    };
+    NameSet switchToContact = offered(kPresentationsPage, "hidden ");
+    switchToContact.merge(offered(kContactPage, "shown "));
+    const struct {
+        const char* event;
+        std::function<void()> act;
+        NameSet heard;
+    } steps[]{
+        {"the mouse holding Contact down", [&] { f.host.press(f.frmMain, "imgBtnContact"); }, {}},
+        {"its release, switching the page", [&] { f.host.release(f.frmMain, "imgBtnContact"); }, switchToContact},
+        {"Tab", [&] { f.host.key(f.frmMain, vk::Tab); }, {"focused imgBtnPresentaions"}},
+        {"Tab again", [&] { f.host.key(f.frmMain, vk::Tab); }, {"focused imgBtnResourceKit"}},
+        {"Space holding Resource Kit down", [&] { f.host.key(f.frmMain, vk::Space); }, {}},
+    };
+    f.host.takeAccessibleChanges(f.frmMain);  // the start page's own
+    for (const auto& step : steps) {
+        step.act();
+        const std::vector<std::string> heard = f.host.takeAccessibleChanges(f.frmMain);
+        EXPECT_EQ(NameSet(heard.begin(), heard.end()), step.heard) << "after " << step.event;
+        EXPECT_EQ(heard.size(), step.heard.size()) << "after " << step.event << ", something was told twice";
+    }
 }
 
 }  // namespace

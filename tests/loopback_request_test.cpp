@@ -118,6 +118,7 @@ TEST(LoopbackRequest, GivesTheTypesTheBrowserChecks) {
         {"player.html", "text/html; charset=utf-8"},
         {"Overview.SWF", "application/x-shockwave-flash"},
         {"music.mp3", "audio/mpeg"},
+        {"northwise.ico", "image/x-icon"},
         {"notes", "application/octet-stream"},
         {"v1.2/notes", "application/octet-stream"},
     };
@@ -132,7 +133,8 @@ TEST(PlayerPageStart, HandsTheStoredSettingsAndTheMovieToThePageBeforeItsScripts
     EXPECT_EQ(script.find("</"), std::string::npos) << script;
     for (const std::string& expected :
          {"\"scale\":\"" + settings.scale + "\"", std::string("\"autoplay\":\"on\""),
-          std::string("\"unmuteOverlay\":\"hidden\""), std::string("window.northwiseBrowser = {"), std::string("\"base\":\"http:\\/\\/127.0.0.1:1\\/p\\/\"")})
+          std::string("\"unmuteOverlay\":\"hidden\""), std::string("window.northwiseBrowser = {"),
+          std::string("\"closedNotice\":\"The overview was closed"), std::string("\"base\":\"http:\\/\\/127.0.0.1:1\\/p\\/\"")})
         EXPECT_NE(script.find(expected), std::string::npos) << "no " << expected << " in " << script;
 
     const std::string page = pageWithStartScript(

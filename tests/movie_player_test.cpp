@@ -29,6 +29,7 @@
 #include <functional>
 #include <iostream>
 
+#include "assets/house_colours.h"
 #include "host/program_path.h"
 #include "host/qt/movie_notice.h"
 #include "host/qt/qt_host.h"
@@ -130,7 +131,7 @@ double shareNear(const QImage& image, QColor colour, int tolerance = 24) {
 constexpr int kFirstFrameSeconds = 150;
 
 // The slides' light-blue ground and the stage colour of the probe movies.
-const QColor kSlideGround(0xe3, 0xef, 0xf9);
+const QColor kSlideGround(house::groundTop);
 const QColor kProbeTeal(0x00, 0x80, 0x80);
 
 bool waitForColour(ScreenWindow& window, QColor colour, int seconds, double share = 0.2, int tolerance = 24) {
@@ -154,7 +155,7 @@ QString noticeOn(ScreenWindow& window) {
 void expectPlaysTheOverview(ScreenWindow& window) {
     ASSERT_TRUE(waitForColour(window, kSlideGround, kFirstFrameSeconds)) << "no slide on the stage within " << kFirstFrameSeconds << " s";
     // The slide fades in with its title band sliding in.
-    EXPECT_TRUE(waitForColour(window, QColor(0x1a, 0x2d, 0x5a), 20, 0.005, 40)) << "the slides' navy is missing";
+    EXPECT_TRUE(waitForColour(window, QColor(house::navy), 20, 0.005, 40)) << "the slides' navy is missing";
     const QImage first = movieImage(window);
     QImage later;
     EXPECT_TRUE(waitUntil([&] { return differingPixels(first, later = movieImage(window)) > 500; }, 30))
@@ -170,7 +171,7 @@ void copyProgramFolder(const QByteArray& folder, const std::function<bool(const 
     const fs::path from(kBuildFolder.toStdString()), to(folder.toStdString());
     const fs::path player(kOverviewMovieFolder);
     fs::create_directories(to / player / "ruffle");
-    fs::copy_file(from / "libnorthwise-player.so", to / "libnorthwise-player.so");
+    fs::copy_file(from / NORTHWISE_PLAYER_MODULE, to / NORTHWISE_PLAYER_MODULE);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from / player)) {
         const fs::path relative = fs::relative(entry.path(), from);
         if (entry.is_directory() || (leaveOut && leaveOut(QString::fromStdString(entry.path().filename())))) continue;
@@ -461,7 +462,7 @@ TEST(MoviePlayer, APlayerWarmedUpOnIdleIsTakenOverByTheOpeningAndPlays) {
 // Light grey letters on the black stage, before the movie's first frame.
 bool showsLoadingLine(ScreenWindow& window) {
     const QImage stage = movieImage(window);
-    return shareNear(stage, QColor(0x8c, 0x97, 0xa6), 30) > 0.0005 && shareNear(stage, Qt::black, 8) > 0.9;
+    return shareNear(stage, QColor(house::greyText), 30) > 0.0005 && shareNear(stage, Qt::black, 8) > 0.9;
 }
 
 TEST(MoviePlayer, OpenedColdTheStageSaysItIsLoadingThenPlays) {

@@ -24,7 +24,8 @@ bool engineWouldRefuseToStart() {
            !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QStringLiteral("--no-sandbox"));
 }
 
-std::string modulePath(const HostPlatform& host) { return host.programFolder() + "/libnorthwise-player.so"; }
+// The build names the module's file.
+std::string modulePath(const HostPlatform& host) { return host.programFolder() + "/" NORTHWISE_PLAYER_MODULE; }
 
 }  // namespace
 

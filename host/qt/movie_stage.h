@@ -6,13 +6,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "assets/house_colours.h"
+
 namespace northwise {
 
 // The stage's black, with light grey lettering.
 inline void setMovieStageColours(QWidget& stage) {
     QPalette colours = stage.palette();
     colours.setColor(QPalette::Window, Qt::black);
-    colours.setColor(QPalette::WindowText, QColor(0x8c, 0x97, 0xa6));
+    colours.setColor(QPalette::WindowText, QColor(house::greyText));
     stage.setPalette(colours);
 }
 

@@ -1,6 +1,6 @@
-// The separately built player module (libnorthwise-player.so in the
-// program's folder), opened at most once and only when first asked, with its
-// three entry points looked up as it opens.
+// The separately built player module in the program's folder, opened at
+// most once and only when first asked, with its three entry points looked
+// up as it opens.
 #pragma once
 
 #include <QByteArray>

@@ -20,73 +20,49 @@ QtHost::QtHost()
     ScreenAccessibility::installFactory();
 }
 
-QtHost::~QtHost() {
-    warmUp_.reset();
-    for (const QPointer<ScreenWindow>& window : windows_) delete window.data();
-}
+QtHost::~QtHost() { warmUp_.reset(); }
 
 Screen& QtHost::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
-    auto* window = new ScreenWindow(definition, handlers, density_);
-    windows_.emplace_back(window);
-    Screen& screen = window->screen();
-    window->onCloseRequested = [this, &screen] { unloadWindow(screen); };
-    window->runLoad();
-    return screen;
+    auto window = std::make_unique<ScreenWindow>(definition, handlers, density_);
+    ScreenWindow& loaded = *window;
+    loaded.onCloseRequested = [this, &loaded] { unloadWindow(loaded.screen()); };
+    return windows_.load(std::move(window));
 }
 
-void QtHost::showWindow(Screen& screen, ShowMode mode) {
-    ScreenWindow* window = windowOf(screen);
-    if (!window) return;
-    if (mode == ShowMode::Modeless) {
-        window->showFromScreen();
-        return;
-    }
-    window->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    window->setModalLoop(&loop);
-    // Over the window it was opened from: the first shown one, the menu.
-    const QWidget* opener = nullptr;
-    for (const QPointer<ScreenWindow>& other : windows_)
-        if (other && other != window && other->isVisible()) {
-            opener = other;
-            break;
-        }
-    window->showFromScreen(opener);
-    loop.exec();
-    // Unloaded by now: drop the window and its player at once rather than
-    // waiting for the outer loop.
-    delete window;
-}
+void QtHost::showWindow(Screen& screen, ShowMode mode) { windows_.show(screen, mode); }
 
-void QtHost::unloadWindow(Screen& screen) {
-    ScreenWindow* window = windowOf(screen);
-    if (!window) return;
-    window->markUnloaded();
-    window->hide();
-    std::erase(windows_, window);
-    if (QEventLoop* loop = window->modalLoop())
-        loop->quit();
-    else
-        window->deleteLater();
-    if (windows_.empty()) QCoreApplication::exit(0);
-}
+void QtHost::unloadWindow(Screen& screen) { windows_.unload(screen); }
 
 void QtHost::endProgram() {
-    if (ending_) return;
-    ending_ = true;
+    if (windows_.ending()) return;
     warmUp_.reset();
     playerLoader_->endWarmUp();
-    for (const QPointer<ScreenWindow>& window : windows_)
-        if (window) window->markUnloaded();
-    QCoreApplication::exit(0);
+    windows_.endProgram();
 }
+
+void QtHost::runModal(HostWindow& window) {
+    QEventLoop loop;
+    static_cast<ScreenWindow&>(window).setModalLoop(&loop);
+    loop.exec();
+    static_cast<ScreenWindow&>(window).setModalLoop(nullptr);
+}
+
+void QtHost::stopModal(HostWindow& window) {
+    if (QEventLoop* loop = static_cast<ScreenWindow&>(window).modalLoop()) loop->quit();
+}
+
+void QtHost::destroyLater(std::unique_ptr<HostWindow> window) {
+    static_cast<ScreenWindow*>(window.release())->deleteLater();
+}
+
+void QtHost::quit() { QCoreApplication::exit(0); }
 
 void QtHost::warmUpMoviePlayer(const Screen& shown, const std::string& moviePath) {
     if (ScreenWindow* window = windowOf(shown))
         warmUp_ = std::make_unique<MoviePlayerWarmUp>(*playerLoader_, *window, programFolder(), moviePath);
 }
 
-int QtHost::run() { return ending_ ? 0 : QApplication::exec(); }
+int QtHost::run() { return windows_.ending() ? 0 : QApplication::exec(); }
 
 float QtHost::twipsPerPixel() const { return density_.twipsPerPixelX; }
 
@@ -118,9 +94,7 @@ void QtHost::playMovie(Screen& screen, Element& movie) {
 }
 
 ScreenWindow* QtHost::windowOf(const Screen& screen) const {
-    for (const QPointer<ScreenWindow>& window : windows_)
-        if (window && &window->screen() == &screen) return window;
-    return nullptr;
+    return static_cast<ScreenWindow*>(windows_.windowOf(screen));
 }
 
 }  // namespace northwise

@@ -3,18 +3,18 @@
 // Needs a QApplication to exist first.
 #pragma once
 
-#include <QPointer>
-#include <vector>
+#include <memory>
 
 #include "host/host_platform.h"
 #include "host/qt/screen_window.h"
+#include "host/window_set.h"
 
 namespace northwise {
 
 class MoviePlayerLoader;
 class MoviePlayerWarmUp;
 
-class QtHost : public HostPlatform {
+class QtHost : public HostPlatform, private WindowLoop {
 public:
     QtHost();
     ~QtHost() override;
@@ -42,11 +42,16 @@ public:
     ScreenWindow* windowOf(const Screen& screen) const;
 
 private:
+    void runModal(HostWindow& window) override;
+    void stopModal(HostWindow& window) override;
+    void destroyLater(std::unique_ptr<HostWindow> window) override;
+    void quit() override;
+
     DisplayDensity density_;
-    std::vector<QPointer<ScreenWindow>> windows_;
     std::unique_ptr<MoviePlayerLoader> playerLoader_;
     std::unique_ptr<MoviePlayerWarmUp> warmUp_;
-    bool ending_ = false;
+    // Last: its windows go before the player they may hold.
+    WindowSet windows_{*this};
 };
 
 }  // namespace northwise

@@ -17,53 +17,40 @@ QColor backColourOf(const BackColour& colour, const QPalette& palette) {
     return palette.color(QPalette::Window);
 }
 
-void paintPicture(QPainter& painter, const PictureAsset& picture, const PixelRect& rect, bool naturalSize,
-                  const DisplayDensity& density) {
-    const int scale = density.pictureScale;
-    const QSize size =
-        naturalSize ? QSize(picture.pixelWidth, picture.pixelHeight) * scale : QSize(rect.width, rect.height);
-    const QPixmap& pixmap = pixmapFor(picture, scale, size, density.devicePixelRatio);
-    if (!pixmap.isNull()) painter.drawPixmap(logicalRect(density, rect).topLeft(), pixmap);
+void paintPicture(QPainter& painter, const PaintPicture& step, int scale, const DisplayDensity& density) {
+    const QPixmap& pixmap =
+        pixmapFor(*step.picture, scale, QSize(step.size.width, step.size.height), density.devicePixelRatio);
+    if (pixmap.isNull()) return;
+    painter.setClipRect(logicalRect(density, step.clip));
+    painter.drawPixmap(logicalRect(density, {step.x, step.y, step.size.width, step.size.height}).topLeft(), pixmap);
+    painter.setClipping(false);
 }
 
-// Two rings, dark outside and bright inside, so the focus shows on light and
-// dark pictures alike.
-void paintFocusRing(QPainter& painter, const QRect& around) {
-    const QRectF outer = QRectF(around).adjusted(1, 1, -1, -1);
+// Each ring's pen runs along the middle of its band.
+void paintFocusRing(QPainter& painter, const FocusRing& ring, const DisplayDensity& density) {
+    const QRect around = logicalRect(density, ring.around).toAlignedRect();
+    const double half = ring.width / 2.0;
+    const QRectF outer = QRectF(around).adjusted(half, half, -half, -half);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 2));
+    painter.setPen(QPen(QColor::fromRgb(ring.outer), ring.width));
     painter.drawRect(outer);
-    painter.setPen(QPen(QColor(255, 200, 0), 2));
-    painter.drawRect(outer.adjusted(2, 2, -2, -2));
+    painter.setPen(QPen(QColor::fromRgb(ring.inner), ring.width));
+    painter.drawRect(outer.adjusted(ring.width, ring.width, -ring.width, -ring.width));
 }
 
 }  // namespace
 
-void paintScreen(QPainter& painter, const QRect& area, const Screen& screen, const DisplayDensity& density,
-                 const QPalette& palette, const Element* focusRing) {
+void paintScreen(QPainter& painter, const QRect& area, const PaintList& list, const DisplayDensity& density,
+                 const QPalette& palette) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const ScreenDefinition& definition = screen.definition();
-    painter.fillRect(area, backColourOf(definition.backColour, palette));
-    if (definition.background) paintPicture(painter, *definition.background, {0, 0, 0, 0}, true, density);
-
-    const PixelLayout pixels = density.layout();
-    for (const Element& element : screen.elements()) {
-        if (!element.definition().picture || !screen.isShown(element)) continue;
-        const PictureAsset& picture = *element.definition().picture;
-        const PixelRect rect = pixels.rectOf(screen, element);
-        if (element.kind() == ElementKind::PanelElement) {
-            painter.setClipRect(logicalRect(density, rect));
-            paintPicture(painter, picture, rect, true, density);
-            painter.setClipping(false);
-        } else if (!element.container().empty()) {
-            painter.setClipRect(logicalRect(density, pixels.rectOf(screen, screen.element(element.container()))));
-            paintPicture(painter, picture, rect, false, density);
-            painter.setClipping(false);
-        } else {
-            paintPicture(painter, picture, rect, false, density);
-        }
+    painter.fillRect(area, backColourOf(list.window, palette));
+    for (const std::variant<PaintFill, PaintPicture>& step : list.steps) {
+        if (const auto* fill = std::get_if<PaintFill>(&step))
+            painter.fillRect(logicalRect(density, fill->rect), QColor::fromRgb(fill->rgb));
+        else
+            paintPicture(painter, std::get<PaintPicture>(step), list.pictureScale, density);
     }
-    if (focusRing) paintFocusRing(painter, visibleLogicalRect(screen, *focusRing, density));
+    if (list.focusRing) paintFocusRing(painter, *list.focusRing, density);
 }
 
 QRect visibleLogicalRect(const Screen& screen, const Element& element, const DisplayDensity& density) {

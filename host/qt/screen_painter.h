@@ -1,11 +1,11 @@
-// Paints a Screen as the window shows it: the back colour, the background,
-// every shown picture 1:1 onto device pixels (clipped to its panel), and the
-// keyboard focus ring. Hit testing uses the same PixelLayout, so what is
-// seen is exactly what takes the mouse.
+// Carries out a window's paint list (host/paint_list.h) with QPainter:
+// device-pixel rectangles become the window's logical ones, so every
+// picture lands 1:1 on device pixels, and the definition's back colour is
+// resolved against the desktop's palette.
 #pragma once
 
+#include "host/paint_list.h"
 #include "host/qt/display_density.h"
-#include "screens/screen_model.h"
 
 class QPainter;
 class QPalette;
@@ -13,9 +13,8 @@ class QRect;
 
 namespace northwise {
 
-// focusRing: the element to ring, or null for none (never on paper).
-void paintScreen(QPainter& painter, const QRect& area, const Screen& screen, const DisplayDensity& density,
-                 const QPalette& palette, const Element* focusRing);
+void paintScreen(QPainter& painter, const QRect& area, const PaintList& list, const DisplayDensity& density,
+                 const QPalette& palette);
 
 // What can be seen of the element, in the window's logical coordinates.
 QRect visibleLogicalRect(const Screen& screen, const Element& element, const DisplayDensity& density);

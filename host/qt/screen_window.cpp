@@ -13,6 +13,7 @@
 #include "host/qt/key_codes.h"
 #include "host/qt/pictures.h"
 #include "host/qt/screen_painter.h"
+#include "host/window_geometry.h"
 
 namespace northwise {
 namespace {
@@ -82,19 +83,14 @@ void ScreenWindow::activate(Element& element) {
     if (!isBlockedByModal()) core_.activate(element);
 }
 
-void ScreenWindow::runLoad() {
-    if (core_.loaded()) return;
-    frame_.rememberWidthBeforeLoad(core_.screen());
-    core_.load();
-}
-
-void ScreenWindow::showFromScreen(const QWidget* centredOver) {
-    const QSize logical = frame_.clientLogicalSize(core_.screen());
+void ScreenWindow::showOnScreen(HostWindow* opener, ShowMode mode) {
+    if (mode == ShowMode::Modal) setWindowModality(Qt::ApplicationModal);
+    const QSize logical = frame_.clientLogicalSize(core_);
     if (core_.screen().definition().borderStyle == BorderStyle::Fixed)
         setFixedSize(logical);
     else
         resize(logical);
-    if (centredOver) frame_.centreOver(*centredOver);
+    if (opener) frame_.centreOver(static_cast<ScreenWindow&>(*opener));
     show();
     raise();
     activateWindow();
@@ -115,16 +111,21 @@ void ScreenWindow::takeRealFrame() {
 
 void ScreenWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintScreen(painter, rect(), core_.screen(), density_, palette(), paintsFocusRing_ ? core_.keyboardFocus() : nullptr);
+    const PaintList list =
+        paintListOf(core_.screen(), layout(), deviceSize(), paintsFocusRing_ ? core_.keyboardFocus() : nullptr);
+    paintScreen(painter, rect(), list, density_, palette());
+}
+
+PixelSize ScreenWindow::deviceSize() const {
+    const double ratio = density_.devicePixelRatio;
+    return {static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
 }
 
 Element* ScreenWindow::pointerTargetAt(QPointF logicalPosition) {
     const double ratio = density_.devicePixelRatio;
     const int x = static_cast<int>(std::floor(logicalPosition.x() * ratio));
     const int y = static_cast<int>(std::floor(logicalPosition.y() * ratio));
-    if (x < 0 || y < 0 || x >= std::lround(width() * ratio) || y >= std::lround(height() * ratio)) return nullptr;
-    Element* element = layout().elementAt(core_.screen(), x, y);
-    return element && WindowCore::takesPointer(*element) ? element : nullptr;
+    return northwise::pointerTargetAt(core_.screen(), layout(), deviceSize(), x, y);
 }
 
 MouseEvent ScreenWindow::mouseEvent(const QMouseEvent* event) const {

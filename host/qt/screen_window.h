@@ -15,6 +15,7 @@
 #include "host/qt/screen_children.h"
 #include "host/qt/window_frame.h"
 #include "host/window_core.h"
+#include "host/window_set.h"
 
 class QEventLoop;
 
@@ -22,7 +23,7 @@ namespace northwise {
 
 class ScreenAccessibility;
 
-class ScreenWindow : public QWidget, private WindowView {
+class ScreenWindow : public QWidget, public HostWindow, private WindowView {
 public:
     ScreenWindow(const ScreenDefinition& definition, WindowHandlers& handlers, DisplayDensity density);
     ~ScreenWindow() override;
@@ -32,14 +33,16 @@ public:
     DisplayDensity density() const { return density_; }
     PixelLayout layout() const { return density_.layout(); }
 
-    void runLoad();
-    // Sizes the client area to exactly the adapted layout and shows the
-    // window: centred over another window when one is given, else where the
-    // window manager puts it.
-    void showFromScreen(const QWidget* centredOver = nullptr);
+    // HostWindow: shown where the window manager puts it, or centred over
+    // the opener; a modal window is modal to the whole program, which Qt
+    // then blocks and gives back itself.
+    WindowCore& core() override { return core_; }
+    void showOnScreen(HostWindow* opener, ShowMode mode) override;
+    void hideFromScreen() override { hide(); }
+    bool onScreen() const override { return isVisible(); }
+    void blockForModal() override {}
+    void unblockAfterModal(bool) override {}
 
-    // Unloaded, or the program ends: nothing more reaches the handlers.
-    void markUnloaded() { core_.unload(); }
     void setModalLoop(QEventLoop* loop) { modalLoop_ = loop; }
     QEventLoop* modalLoop() const { return modalLoop_; }
 
@@ -47,11 +50,6 @@ public:
     QWidget* childFor(std::string_view element) const { return children_.childFor(element); }
     void setChildFor(std::string_view element, QWidget* child) { children_.setChildFor(element, child); }
 
-    const WindowHandlers& handlers() const { return core_.handlers(); }
-    // The picture with the keyboard focus, or null.
-    Element* keyboardFocus() const { return core_.keyboardFocus(); }
-    // Pressed and not yet released.
-    bool isHeld(const Element& element) const { return core_.isHeld(element); }
     // What can be seen of the element, in the window's logical coordinates.
     QRect elementRect(const Element& element) const;
     // A click on the element from outside the mouse (the assistive Press
@@ -82,6 +80,8 @@ private:
     void updatePointer(QPointF logicalPosition);
     // The shown element under the point that takes the pointer, or null.
     Element* pointerTargetAt(QPointF logicalPosition);
+    // The client area in device pixels.
+    PixelSize deviceSize() const;
     bool isBlockedByModal() const;
     MouseEvent mouseEvent(const QMouseEvent* event) const;
     void takeOuterSize();

@@ -3,10 +3,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
 
-#include "host/window_core.h"
+#include "host/window_geometry.h"
 
 namespace northwise {
 namespace {
@@ -24,15 +23,10 @@ int logicalCover(int device, double ratio) {
 WindowFrame::WindowFrame(QWidget& window, DisplayDensity density)
     : window_(window), density_(density), frameInOuterSize_(kNominalFrameWidth, kNominalFrameHeight) {}
 
-QSize WindowFrame::clientDeviceSize(const Screen& screen) const {
-    const PixelSize device = adaptedClientSize(screen, outerWidthBeforeLoad_, density_.layout());
-    return {device.width, device.height};
-}
-
-QSize WindowFrame::clientLogicalSize(const Screen& screen) const {
-    const QSize device = clientDeviceSize(screen);
+QSize WindowFrame::clientLogicalSize(const WindowCore& core) const {
+    const PixelSize device = clientSizeOf(core, density_.layout());
     const double ratio = density_.devicePixelRatio;
-    return {logicalCover(device.width(), ratio), logicalCover(device.height(), ratio)};
+    return {logicalCover(device.width, ratio), logicalCover(device.height, ratio)};
 }
 
 QSize WindowFrame::frameSize() const {
@@ -56,18 +50,13 @@ WindowFrame::OuterSize WindowFrame::outerSize() {
 
 void WindowFrame::centreOver(const QWidget& other) {
     const QRect around = other.frameGeometry();
-    const QSize frame = around.size() - other.size();
-    const QSize outer = window_.size() + frame;
-    QRect placed(QPoint(), outer);
-    placed.moveCenter(around.center());
-    if (const QScreen* screen = other.screen()) {
-        const QRect available = screen->availableGeometry();
-        placed.moveLeft(std::clamp(placed.left(), available.left(),
-                                   std::max(available.left(), available.right() + 1 - outer.width())));
-        placed.moveTop(std::clamp(placed.top(), available.top(),
-                                  std::max(available.top(), available.bottom() + 1 - outer.height())));
-    }
-    window_.move(placed.topLeft());
+    const QSize outer = window_.size() + (around.size() - other.size());
+    const QScreen* screen = other.screen();
+    const QRect available = screen ? screen->availableGeometry() : around;
+    const PixelPoint placed = centredPosition({around.x(), around.y(), around.width(), around.height()},
+                                              {outer.width(), outer.height()},
+                                              {available.x(), available.y(), available.width(), available.height()});
+    window_.move(placed.x, placed.y);
 }
 
 }  // namespace northwise

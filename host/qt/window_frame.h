@@ -6,7 +6,7 @@
 #include <QSize>
 
 #include "host/qt/display_density.h"
-#include "screens/screen_model.h"
+#include "host/window_core.h"
 
 class QWidget;
 
@@ -16,13 +16,9 @@ class WindowFrame {
 public:
     WindowFrame(QWidget& window, DisplayDensity density);
 
-    // Before the load handler adapts the outer width: the client size
-    // follows the adaptation from there.
-    void rememberWidthBeforeLoad(const Screen& screen) { outerWidthBeforeLoad_ = screen.Width(); }
-    // The client area the adapted layout fills, in device pixels.
-    QSize clientDeviceSize(const Screen& screen) const;
-    // The same in whole logical pixels, covering every device pixel of it.
-    QSize clientLogicalSize(const Screen& screen) const;
+    // The client area the adapted layout fills, in whole logical pixels
+    // covering every device pixel of it.
+    QSize clientLogicalSize(const WindowCore& core) const;
     // Frame and caption, device pixels: the real ones once shown, before that
     // a standard decoration.
     QSize frameSize() const;
@@ -44,7 +40,6 @@ private:
     QWidget& window_;
     DisplayDensity density_;
     QSize frameInOuterSize_;
-    float outerWidthBeforeLoad_ = 1;
 };
 
 }  // namespace northwise

@@ -15,12 +15,21 @@
 namespace northwise {
 namespace {
 
-// A request's head beyond this is no browser's: refused unread.
+// A request's head beyond this is no browser's: refused, however it
+// arrives.
 constexpr std::size_t kMaxHeadBytes = 16 * 1024;
 // A client that sends nothing for this long is let go; others are served
 // meanwhile on their own threads.
-constexpr DWORD kIdleClientMs = 10'000;
-// A browser opens about six connections to one server.
+constexpr ULONGLONG kIdleClientMs = 10'000;
+// A browser opens about six connections to one server and sends each head
+// at once: while this many or more wait for theirs, a client gets only
+// kCrowdedHeadMs for its whole head, so idle connections cannot keep the
+// page from the browser.
+constexpr std::size_t kCrowdedWaiting = 8;
+constexpr ULONGLONG kCrowdedHeadMs = 1'000;
+// How often a client waiting for its head looks at the clock: a wait for
+// the network is not ended by the socket's shutdown under Wine.
+constexpr long kWaitSliceUs = 100'000;
 constexpr std::size_t kMaxClients = 32;
 constexpr std::size_t kPrefixBytes = 16;
 
@@ -73,7 +82,10 @@ std::string responseHead(int status, std::string_view contentType, unsigned long
 
 struct LoopbackServer::Client {
     SOCKET socket = INVALID_SOCKET;
+    ULONGLONG connectedAt = 0;
     std::thread thread;
+    std::atomic<bool> waitingForHead{true};
+    std::atomic<bool> letGo{false};
     std::atomic<bool> finished{false};
 };
 
@@ -131,10 +143,10 @@ void LoopbackServer::acceptClients() {
             if (stopping_) return;
             continue;
         }
-        const DWORD idle = kIdleClientMs;
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&idle), sizeof idle);
+        const DWORD idle = static_cast<DWORD>(kIdleClientMs);
         setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&idle), sizeof idle);
         reapFinishedClients();
+        if (clientCount() >= kMaxClients) letLongestWaitingGo();
         const std::lock_guard lock(mutex_);
         if (stopping_ || clients_.size() >= kMaxClients) {
             closesocket(socket);
@@ -142,16 +154,43 @@ void LoopbackServer::acceptClients() {
         }
         auto client = std::make_unique<Client>();
         client->socket = socket;
+        client->connectedAt = GetTickCount64();
+        ++waiting_;
         Client& served = *client;
         clients_.push_back(std::move(client));
         served.thread = std::thread([this, &served] {
             serve(served);
+            if (served.waitingForHead.exchange(false)) --waiting_;
             const std::lock_guard lock(mutex_);
             closesocket(served.socket);
             served.socket = INVALID_SOCKET;
             served.finished = true;
         });
     }
+}
+
+std::size_t LoopbackServer::clientCount() {
+    const std::lock_guard lock(mutex_);
+    return clients_.size();
+}
+
+// At the limit, the client that has waited longest for its head makes room:
+// one that sends nothing must not keep out one that asks.
+void LoopbackServer::letLongestWaitingGo() {
+    std::unique_ptr<Client> leaving;
+    {
+        const std::lock_guard lock(mutex_);
+        auto longest = clients_.end();
+        for (auto it = clients_.begin(); it != clients_.end(); ++it)
+            if ((*it)->waitingForHead && (*it)->socket != INVALID_SOCKET &&
+                (longest == clients_.end() || (*it)->connectedAt < (*longest)->connectedAt))
+                longest = it;
+        if (longest == clients_.end()) return;
+        (*longest)->letGo = true;
+        leaving = std::move(*longest);
+        clients_.erase(longest);
+    }
+    leaving->thread.join();
 }
 
 void LoopbackServer::reapFinishedClients() {
@@ -170,19 +209,45 @@ void LoopbackServer::reapFinishedClients() {
     for (const auto& client : finished) client->thread.join();
 }
 
+LoopbackServer::HeadRead LoopbackServer::readHead(Client& client, std::string& head) {
+    std::array<char, 4096> buffer{};
+    ULONGLONG lastHeard = client.connectedAt;
+    std::size_t end = std::string::npos;
+    while ((end = head.find("\r\n\r\n")) == std::string::npos) {
+        if (head.size() > kMaxHeadBytes) return HeadRead::TooLong;
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(client.socket, &readable);
+        timeval slice{0, kWaitSliceUs};
+        const int ready = select(0, &readable, nullptr, nullptr, &slice);
+        if (ready < 0 || stopping_ || client.letGo) return HeadRead::Gone;
+        const ULONGLONG now = GetTickCount64();
+        if (ready == 0) {
+            const bool crowded = waiting_ >= kCrowdedWaiting && now - client.connectedAt >= kCrowdedHeadMs;
+            if (crowded || now - lastHeard >= kIdleClientMs) return HeadRead::Gone;
+            continue;
+        }
+        const int received = recv(client.socket, buffer.data(), static_cast<int>(buffer.size()), 0);
+        if (received <= 0) return HeadRead::Gone;
+        head.append(buffer.data(), static_cast<std::size_t>(received));
+        lastHeard = now;
+    }
+    if (client.waitingForHead.exchange(false)) --waiting_;
+    // Also when the whole of it came in one piece.
+    return end + 4 > kMaxHeadBytes ? HeadRead::TooLong : HeadRead::Complete;
+}
+
 void LoopbackServer::serve(Client& client) {
     const SOCKET socket = client.socket;
     std::string head;
-    std::array<char, 4096> buffer{};
-    while (head.find("\r\n\r\n") == std::string::npos) {
-        if (head.size() > kMaxHeadBytes) {
+    switch (readHead(client, head)) {
+        case HeadRead::Gone: return;
+        case HeadRead::TooLong: {
             const std::string refusal = responseHead(431, {}, 0);
             sendAll(socket, refusal.data(), refusal.size());
             return;
         }
-        const int received = recv(socket, buffer.data(), static_cast<int>(buffer.size()), 0);
-        if (received <= 0) return;
-        head.append(buffer.data(), static_cast<std::size_t>(received));
+        case HeadRead::Complete: break;
     }
     const std::optional<RequestLine> line = parseRequestHead(head);
     RequestDecision decision;

@@ -2,9 +2,11 @@
 // 127.0.0.1 on a port the system picks, every address under a random
 // 128-bit prefix, answering GET and HEAD with the player page and the
 // regular files under the movie's folder (the runtime lies there too), 404
-// for anything else (decideRequest). Runs on threads of its own so the
-// window never waits for it; stops, and the address stops answering, when
-// it is destroyed.
+// for anything else (decideRequest). A head over 16 KiB is refused; a
+// client idle for 10 s, or slow with its head while many wait, or the
+// longest waiting when there are too many, is let go.
+// Runs on threads of its own so the window never waits for it; stops, and
+// the address stops answering, when it is destroyed.
 #pragma once
 
 #include <winsock2.h>
@@ -36,8 +38,12 @@ public:
 
 private:
     struct Client;
+    enum class HeadRead { Complete, TooLong, Gone };
 
     void acceptClients();
+    std::size_t clientCount();
+    void letLongestWaitingGo();
+    HeadRead readHead(Client& client, std::string& head);
     void serve(Client& client);
     void reapFinishedClients();
 
@@ -49,6 +55,7 @@ private:
     bool winsockStarted_ = false;
     SOCKET listener_ = INVALID_SOCKET;
     std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> waiting_{0};  // clients whose head has not all come
     std::thread acceptor_;
     std::mutex mutex_;  // guards page_ and clients_
     std::string page_;

@@ -1,32 +1,24 @@
 // The overview's one-line note; see movie_note.h.
 #include "host/win32/movie_note.h"
 
+#include "assets/house_colours.h"
+#include "host/win32/message_font.h"
+#include "host/win32/window_class.h"
+
 namespace northwise {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"NorthwiseMovieNote";
 // The player page's own colour for its loading line.
-constexpr COLORREF kTextColour = RGB(0x8C, 0x97, 0xA6);
+constexpr COLORREF kTextColour =
+    RGB(house::red(house::greyText), house::green(house::greyText), house::blue(house::greyText));
 
 }  // namespace
 
 MovieNote::MovieNote(HWND parent, const std::wstring& text) : text_(text) {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-        windowClass.lpszClassName = kWindowClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, GetDpiForWindow(parent)))
-        font_ = CreateFontIndirectW(&metrics.lfMessageFont);
-    window_ = CreateWindowExW(0, kWindowClass, text_.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, nullptr,
+    font_ = messageFontFor(parent);
+    const wchar_t* noteClass =
+        windowClass(L"NorthwiseMovieNote", windowProcedure, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    window_ = CreateWindowExW(0, noteClass, text_.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }

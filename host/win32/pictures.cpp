@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "host/paint_list.h"
 #include "host/win32/jpeg_decoder.h"
 #include "host/win32/wide_text.h"
 
@@ -50,10 +51,6 @@ const Image& pictureFor(const PictureAsset& picture, int pictureScale, PixelSize
     auto found = scaled.find(key);
     if (found == scaled.end()) found = scaled.emplace(key, resized(source, deviceSize)).first;
     return found->second;
-}
-
-PixelSize naturalSize(const PictureAsset& picture, int pictureScale) {
-    return {picture.pixelWidth * pictureScale, picture.pixelHeight * pictureScale};
 }
 
 HICON iconFor(const PictureAsset& picture, int sidePixels) {

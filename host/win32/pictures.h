@@ -16,8 +16,6 @@ namespace northwise {
 // `pictureScale` (the double set from 2 on, the single one where the double
 // is missing), resampled only where its own size differs.
 const Image& pictureFor(const PictureAsset& picture, int pictureScale, PixelSize deviceSize);
-// The picture's own size in device pixels at this scale.
-PixelSize naturalSize(const PictureAsset& picture, int pictureScale);
 HICON iconFor(const PictureAsset& picture, int sidePixels);
 // The hand pointer grown with the pictures: each of its pixels is
 // `pictureScale` device pixels each way.

@@ -1,8 +1,5 @@
 #include "host/win32/screen_accessible.h"
 
-#include <algorithm>
-
-#include "host/keyboard_focus.h"
 #include "host/win32/wide_text.h"
 
 namespace northwise {
@@ -32,47 +29,34 @@ LONG roleOf(ElementRole role) {
 }  // namespace
 
 ScreenAccessible::ScreenAccessible(HWND window, WindowCore& core, PixelLayout layout)
-    : window_(window), core_(&core), layout_(layout) {}
-
-std::vector<Element*> ScreenAccessible::offered() const {
-    return core_ ? offeredInOrder(core_->screen(), core_->handlers()) : std::vector<Element*>{};
-}
+    : window_(window), core_(&core), states_(core), layout_(layout) {}
 
 Element* ScreenAccessible::elementOf(LONG child) const {
-    const std::vector<Element*> elements = offered();
-    return child >= 1 && child <= static_cast<LONG>(elements.size()) ? elements[static_cast<size_t>(child - 1)] : nullptr;
+    return core_ && child >= 1 && child <= states_.count() ? states_.at(static_cast<int>(child - 1)).element : nullptr;
 }
 
 LONG ScreenAccessible::childOf(const Element* element) const {
-    const std::vector<Element*> elements = offered();
-    const auto found = std::find(elements.begin(), elements.end(), element);
-    return found == elements.end() ? CHILDID_SELF : static_cast<LONG>(found - elements.begin()) + 1;
+    const int index = states_.indexOf(element);
+    return index < 0 ? CHILDID_SELF : index + 1;
 }
 
-bool ScreenAccessible::resolve(const VARIANT& child, Element** element) const {
-    *element = nullptr;
+bool ScreenAccessible::resolve(const VARIANT& child, int* index) const {
+    *index = -1;
     if (!core_ || child.vt != VT_I4) return false;
     if (child.lVal == CHILDID_SELF) return true;
-    *element = elementOf(child.lVal);
-    return *element != nullptr;
+    if (child.lVal < 1 || child.lVal > states_.count()) return false;
+    *index = static_cast<int>(child.lVal - 1);
+    return true;
 }
 
 void ScreenAccessible::announceChanges() {
     if (!core_) return;
-    const Screen& screen = core_->screen();
-    std::vector<const Element*> shown;
-    for (const Element* element : offered())
-        if (screen.isShown(*element)) shown.push_back(element);
-    for (const Element* element : shown)
-        if (std::find(shownBefore_.begin(), shownBefore_.end(), element) == shownBefore_.end())
-            NotifyWinEvent(EVENT_OBJECT_SHOW, window_, OBJID_CLIENT, childOf(element));
-    for (const Element* element : shownBefore_)
-        if (std::find(shown.begin(), shown.end(), element) == shown.end())
-            NotifyWinEvent(EVENT_OBJECT_HIDE, window_, OBJID_CLIENT, childOf(element));
-    shownBefore_ = std::move(shown);
-    const Element* focus = core_->keyboardFocus();
-    if (focus && focus != focusBefore_) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, childOf(focus));
-    focusBefore_ = focus;
+    for (const AccessibleChange& change : states_.changes()) {
+        const DWORD event = change.kind == AccessibleChange::Kind::Shown    ? EVENT_OBJECT_SHOW
+                            : change.kind == AccessibleChange::Kind::Hidden ? EVENT_OBJECT_HIDE
+                                                                            : EVENT_OBJECT_FOCUS;
+        NotifyWinEvent(event, window_, OBJID_CLIENT, change.index + 1);
+    }
 }
 
 HRESULT ScreenAccessible::QueryInterface(REFIID riid, void** object) {
@@ -111,7 +95,7 @@ HRESULT ScreenAccessible::get_accParent(IDispatch** parent) {
 HRESULT ScreenAccessible::get_accChildCount(LONG* count) {
     if (!count) return E_POINTER;
     if (!core_) return CO_E_OBJNOTCONNECTED;
-    *count = static_cast<LONG>(offered().size());
+    *count = states_.count();
     return S_OK;
 }
 
@@ -119,49 +103,47 @@ HRESULT ScreenAccessible::get_accChildCount(LONG* count) {
 HRESULT ScreenAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
     if (!dispatch) return E_POINTER;
     *dispatch = nullptr;
-    Element* element = nullptr;
-    return resolve(child, &element) ? S_FALSE : E_INVALIDARG;
+    int index = -1;
+    return resolve(child, &index) ? S_FALSE : E_INVALIDARG;
 }
 
 HRESULT ScreenAccessible::get_accName(VARIANT child, BSTR* name) {
-    Element* element = nullptr;
-    if (!resolve(child, &element)) return E_INVALIDARG;
-    const Screen& screen = core_->screen();
-    return textResult(element ? core_->handlers().access(screen, *element).name : screen.definition().caption, name);
+    int index = -1;
+    if (!resolve(child, &index)) return E_INVALIDARG;
+    return textResult(index >= 0 ? states_.at(index).access.name : core_->screen().definition().caption, name);
 }
 
 HRESULT ScreenAccessible::get_accValue(VARIANT, BSTR* value) { return textResult({}, value); }
 
 HRESULT ScreenAccessible::get_accDescription(VARIANT child, BSTR* description) {
-    Element* element = nullptr;
-    if (!resolve(child, &element)) return E_INVALIDARG;
-    return textResult(element ? core_->handlers().access(core_->screen(), *element).description : std::string_view{},
-                      description);
+    int index = -1;
+    if (!resolve(child, &index)) return E_INVALIDARG;
+    return textResult(index >= 0 ? states_.at(index).access.description : std::string_view{}, description);
 }
 
 HRESULT ScreenAccessible::get_accRole(VARIANT child, VARIANT* role) {
     if (!role) return E_POINTER;
-    Element* element = nullptr;
-    if (!resolve(child, &element)) return E_INVALIDARG;
+    int index = -1;
+    if (!resolve(child, &index)) return E_INVALIDARG;
     role->vt = VT_I4;
-    role->lVal = element ? roleOf(core_->handlers().access(core_->screen(), *element).role) : ROLE_SYSTEM_CLIENT;
+    role->lVal = index >= 0 ? roleOf(states_.at(index).access.role) : ROLE_SYSTEM_CLIENT;
     return S_OK;
 }
 
 HRESULT ScreenAccessible::get_accState(VARIANT child, VARIANT* state) {
     if (!state) return E_POINTER;
-    Element* element = nullptr;
-    if (!resolve(child, &element)) return E_INVALIDARG;
+    int index = -1;
+    if (!resolve(child, &index)) return E_INVALIDARG;
     state->vt = VT_I4;
     state->lVal = 0;
-    if (!element) return S_OK;
-    const ElementAccess access = core_->handlers().access(core_->screen(), *element);
-    if (!core_->screen().isShown(*element)) state->lVal |= STATE_SYSTEM_INVISIBLE;
-    if (access.role == ElementRole::Unavailable) state->lVal |= STATE_SYSTEM_UNAVAILABLE;
-    if (access.role == ElementRole::Link) state->lVal |= STATE_SYSTEM_LINKED;
-    if (access.actionable()) state->lVal |= STATE_SYSTEM_FOCUSABLE;
-    if (core_->keyboardFocus() == element) state->lVal |= STATE_SYSTEM_FOCUSED;
-    if (core_->isHeld(*element)) state->lVal |= STATE_SYSTEM_PRESSED;
+    if (index < 0) return S_OK;
+    const AccessibleState now = states_.at(index);
+    if (!now.shown) state->lVal |= STATE_SYSTEM_INVISIBLE;
+    if (now.access.role == ElementRole::Unavailable) state->lVal |= STATE_SYSTEM_UNAVAILABLE;
+    if (now.access.role == ElementRole::Link) state->lVal |= STATE_SYSTEM_LINKED;
+    if (now.access.actionable()) state->lVal |= STATE_SYSTEM_FOCUSABLE;
+    if (now.focused) state->lVal |= STATE_SYSTEM_FOCUSED;
+    if (now.pressed) state->lVal |= STATE_SYSTEM_PRESSED;
     return S_OK;
 }
 
@@ -187,21 +169,21 @@ HRESULT ScreenAccessible::get_accSelection(VARIANT* selection) {
 }
 
 HRESULT ScreenAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
-    Element* element = nullptr;
-    if (!resolve(child, &element)) return E_INVALIDARG;
-    if (!element) return textResult({}, action);
-    const ElementRole role = core_->handlers().access(core_->screen(), *element).role;
+    int index = -1;
+    if (!resolve(child, &index)) return E_INVALIDARG;
+    if (index < 0) return textResult({}, action);
+    const ElementRole role = states_.at(index).access.role;
     return textResult(role == ElementRole::Button ? "Press" : role == ElementRole::Link ? "Jump" : "", action);
 }
 
 HRESULT ScreenAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
     if (!left || !top || !width || !height) return E_POINTER;
-    Element* element = nullptr;
-    if (!resolve(child, &element)) return E_INVALIDARG;
+    int index = -1;
+    if (!resolve(child, &index)) return E_INVALIDARG;
     RECT client{};
     GetClientRect(window_, &client);
     PixelRect rect{0, 0, client.right, client.bottom};
-    if (element) rect = layout_.visibleRectOf(core_->screen(), *element);
+    if (index >= 0) rect = layout_.visibleRectOf(core_->screen(), *states_.at(index).element);
     POINT origin{rect.x, rect.y};
     ClientToScreen(window_, &origin);
     *left = origin.x;
@@ -226,9 +208,9 @@ HRESULT ScreenAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
 }
 
 HRESULT ScreenAccessible::accDoDefaultAction(VARIANT child) {
-    Element* element = nullptr;
-    if (!resolve(child, &element) || !element) return E_INVALIDARG;
-    if (!core_->handlers().access(core_->screen(), *element).actionable()) return DISP_E_MEMBERNOTFOUND;
+    int index = -1;
+    if (!resolve(child, &index) || index < 0) return E_INVALIDARG;
+    if (!states_.at(index).access.actionable()) return DISP_E_MEMBERNOTFOUND;
     PostMessageW(window_, kPressMessage, static_cast<WPARAM>(child.lVal), 0);
     return S_OK;
 }

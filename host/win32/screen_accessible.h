@@ -9,11 +9,9 @@
 #include <oleacc.h>
 
 #include <atomic>
-#include <functional>
-#include <vector>
 
+#include "host/accessible_states.h"
 #include "host/pixel_layout.h"
-#include "host/window_core.h"
 
 namespace northwise {
 
@@ -28,7 +26,7 @@ public:
     // The offered element with this child id (from 1), or null.
     Element* elementOf(LONG child) const;
     // Tells readers which elements appeared, went and took the focus since
-    // the last call.
+    // the last call (AccessibleStates).
     void announceChanges();
 
     // IUnknown
@@ -67,18 +65,17 @@ public:
 
 private:
     ~ScreenAccessible() = default;
-    std::vector<Element*> offered() const;
     LONG childOf(const Element* element) const;
-    // The element a VARIANT names; null for the window itself. False when
-    // it names nothing offered or the window is gone.
-    bool resolve(const VARIANT& child, Element** element) const;
+    // The offered element a VARIANT names: its index, or -1 for the window
+    // itself. False when it names nothing offered or the window is gone.
+    bool resolve(const VARIANT& child, int* index) const;
 
     std::atomic<ULONG> references_ = 1;
     HWND window_;
+    // Null once the window is gone; the states are read only while it is set.
     WindowCore* core_;
+    AccessibleStates states_;
     PixelLayout layout_;
-    std::vector<const Element*> shownBefore_;
-    const Element* focusBefore_ = nullptr;
 };
 
 }  // namespace northwise

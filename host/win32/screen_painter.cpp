@@ -1,5 +1,6 @@
 #include "host/win32/screen_painter.h"
 
+#include "host/win32/bitmap_info.h"
 #include "host/win32/pictures.h"
 
 namespace northwise {
@@ -14,47 +15,44 @@ std::uint32_t backColourOf(const BackColour& colour, const DesktopColours& deskt
     return desktop.window;
 }
 
-// The movie's stage until a player draws on it.
-constexpr std::uint32_t kStage = opaque(0x000000);
+void paintFocusRing(Image& image, const FocusRing& ring) {
+    const PixelRect& around = ring.around;
+    const int inset = ring.width;
+    frame(image, around, ring.width, opaque(ring.outer));
+    frame(image, {around.x + inset, around.y + inset, around.width - 2 * inset, around.height - 2 * inset}, ring.width,
+          opaque(ring.inner));
+}
 
-// Two rings, dark outside and bright inside, so the focus shows on light and
-// dark pictures alike.
-void paintFocusRing(Image& image, const PixelRect& around) {
-    frame(image, around, 2, opaque(0x000000));
-    frame(image, {around.x + 2, around.y + 2, around.width - 4, around.height - 4}, 2, opaque(0xFFC800));
+std::uint32_t desktopColour(int index) {
+    const COLORREF colour = GetSysColor(index);
+    return opaque(static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour));
 }
 
 }  // namespace
 
-Image paintScreen(const Screen& screen, const DisplayDensity& density, PixelSize client, const DesktopColours& colours,
-                  const Element* focusRing) {
-    const ScreenDefinition& definition = screen.definition();
-    Image image(client.width, client.height, backColourOf(definition.backColour, colours));
-    const PixelRect whole{0, 0, client.width, client.height};
-    const int scale = density.pictureScale;
-    if (definition.background)
-        draw(image, pictureFor(*definition.background, scale, naturalSize(*definition.background, scale)), 0, 0, whole);
+DesktopColours desktopColours() { return {desktopColour(COLOR_BTNFACE), desktopColour(COLOR_WINDOWTEXT)}; }
 
-    const PixelLayout pixels = density.layout();
-    for (const Element& element : screen.elements()) {
-        if (!screen.isShown(element)) continue;
-        const PixelRect rect = pixels.rectOf(screen, element);
-        if (element.kind() == ElementKind::MovieElement) {
-            fill(image, rect, kStage);
+Image paintScreen(const PaintList& list, PixelSize client, const DesktopColours& colours) {
+    Image image(client.width, client.height, backColourOf(list.window, colours));
+    for (const std::variant<PaintFill, PaintPicture>& step : list.steps) {
+        if (const auto* paintFill = std::get_if<PaintFill>(&step)) {
+            fill(image, paintFill->rect, opaque(paintFill->rgb));
             continue;
         }
-        if (!element.definition().picture) continue;
-        const PictureAsset& picture = *element.definition().picture;
-        if (element.kind() == ElementKind::PanelElement) {
-            draw(image, pictureFor(picture, scale, naturalSize(picture, scale)), rect.x, rect.y, rect);
-            continue;
-        }
-        const PixelRect clip =
-            element.container().empty() ? whole : pixels.rectOf(screen, screen.element(element.container()));
-        draw(image, pictureFor(picture, scale, {rect.width, rect.height}), rect.x, rect.y, clip);
+        const PaintPicture& picture = std::get<PaintPicture>(step);
+        draw(image, pictureFor(*picture.picture, list.pictureScale, picture.size), picture.x, picture.y, picture.clip);
     }
-    if (focusRing) paintFocusRing(image, pixels.visibleRectOf(screen, *focusRing));
+    if (list.focusRing) paintFocusRing(image, *list.focusRing);
     return image;
+}
+
+void paintWindow(HWND window, const Image& image) {
+    PAINTSTRUCT paint{};
+    HDC device = BeginPaint(window, &paint);
+    const BITMAPINFO info = bitmapInfoOf(image);
+    SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height), 0, 0, 0,
+                      static_cast<UINT>(image.height), image.pixels.data(), &info, DIB_RGB_COLORS);
+    EndPaint(window, &paint);
 }
 
 }  // namespace northwise

@@ -1,14 +1,14 @@
-// Draws a Screen's current state into an image of its client area: the
-// window colour, the background, each shown element's picture at its pixel
-// rectangle (panels clipping their entries), the movie's dark stage, and the
-// keyboard focus ring when one is asked for.
+// Carries out a window's paint list (host/paint_list.h) into an image of its
+// client area, the definition's back colour resolved against the desktop's
+// colours; and puts such an image on the window.
 #pragma once
+
+#include <windows.h>
 
 #include <cstdint>
 
-#include "host/display_density.h"
+#include "host/paint_list.h"
 #include "host/win32/image.h"
-#include "screens/screen_model.h"
 
 namespace northwise {
 
@@ -18,7 +18,12 @@ struct DesktopColours {
     std::uint32_t windowText;
 };
 
-Image paintScreen(const Screen& screen, const DisplayDensity& density, PixelSize client, const DesktopColours& colours,
-                  const Element* focusRing);
+// The desktop's colours as Windows has them now.
+DesktopColours desktopColours();
+
+Image paintScreen(const PaintList& list, PixelSize client, const DesktopColours& colours);
+
+// Answers WM_PAINT with the image of the whole client area.
+void paintWindow(HWND window, const Image& image);
 
 }  // namespace northwise

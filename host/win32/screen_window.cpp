@@ -1,50 +1,22 @@
+// A screen window's input and its part in showing the core; see
+// screen_window.h.
 #include "host/win32/screen_window.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
-
-#include "host/win32/bitmap_info.h"
+#include "host/paint_list.h"
 #include "host/win32/com_apartment.h"
 #include "host/win32/pictures.h"
+#include "host/win32/pixel_rect.h"
 #include "host/win32/screen_accessible.h"
+#include "host/win32/screen_children.h"
 #include "host/win32/screen_painter.h"
 #include "host/win32/wide_text.h"
+#include "host/win32/window_class.h"
+#include "host/window_geometry.h"
 
 namespace northwise {
 namespace {
-
-constexpr wchar_t kWindowClass[] = L"NorthwiseScreen";
-
-// Its pictures are laid out once, at load: a fixed window has no sizing
-// frame and no maximise button.
-DWORD styleFor(const ScreenDefinition& definition) {
-    const DWORD frame = definition.borderStyle == BorderStyle::Fixed
-                            ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
-                            : WS_OVERLAPPEDWINDOW;
-    return frame | WS_CLIPCHILDREN;
-}
-
-void registerWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kWindowClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
-std::uint32_t desktopColour(int index) {
-    const COLORREF colour = GetSysColor(index);
-    return opaque(static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour));
-}
-
-RECT toRect(const PixelRect& rect) { return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}; }
 
 bool anyButtonHeld(WPARAM keys) {
     return (keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2)) != 0;
@@ -54,11 +26,11 @@ bool anyButtonHeld(WPARAM keys) {
 
 ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& handlers, DisplayDensity density)
     : density_(density), core_(definition, handlers, *this) {
-    registerWindowClass(windowProcedure);
-    window_ = CreateWindowExW(0, kWindowClass, toWide(definition.caption).c_str(), styleFor(definition), CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
-                              this);
-    createPushButtons();
+    window_ = CreateWindowExW(0, windowClass(L"NorthwiseScreen", windowProcedure), toWide(definition.caption).c_str(),
+                              frameStyleFor(definition), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    children_ = std::make_unique<ScreenChildren>(window_, core_.screen(), density_);
+    children_->createPushButtons();
     accessible_ = new ScreenAccessible(window_, core_, density_.layout());
 }
 
@@ -66,119 +38,47 @@ ScreenWindow::~ScreenWindow() {
     core_.unload();
     accessible_->disconnect();
     accessible_->Release();
-    if (tooltips_) DestroyWindow(tooltips_);
+    children_.reset();
     if (window_) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
-    }
-    if (buttonFont_) DeleteObject(buttonFont_);
-    if (bigIcon_) DestroyIcon(bigIcon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
-}
-
-void ScreenWindow::setIcons() {
-    const UINT dpi = GetDpiForWindow(window_);
-    const PictureAsset& icon = core_.screen().definition().icon;
-    bigIcon_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXICON, dpi));
-    smallIcon_ = iconFor(icon, GetSystemMetricsForDpi(SM_CXSMICON, dpi));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-}
-
-void ScreenWindow::createPushButtons() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, GetDpiForWindow(window_)))
-        buttonFont_ = CreateFontIndirectW(&metrics.lfMessageFont);
-    int id = 1;
-    for (Element& element : core_.screen().elements()) {
-        if (element.kind() != ElementKind::ButtonElement) continue;
-        HWND button = CreateWindowExW(0, L"BUTTON", toWide(element.definition().caption).c_str(),
-                                      WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window_,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                                      nullptr);
-        if (buttonFont_) SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), FALSE);
-        buttonElements_[id++] = &element;
-        pushButtons_[&element] = button;
-    }
-}
-
-void ScreenWindow::createTooltips() {
-    // The tooltip control's window class, from comctl32, loaded only now.
-    static const bool controlsReady = [] {
-        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        return InitCommonControlsEx(&controls) != FALSE;
-    }();
-    (void)controlsReady;
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-    UINT_PTR id = 1;
-    for (const Element& element : core_.screen().elements()) {
-        if (element.definition().tooltip.empty()) continue;
-        std::wstring text = toWide(element.definition().tooltip);
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_SUBCLASS;
-        tool.hwnd = window_;
-        tool.uId = id;
-        tool.lpszText = text.data();
-        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        tooltipElements_[id++] = &element;
     }
 }
 
 void ScreenWindow::completeWhenIdle() {
     if (completed_ || !shown_) return;
     completed_ = true;
-    setIcons();
-    createTooltips();
+    icons_.set(window_, core_.screen().definition().icon);
+    children_->createTooltips();
     syncChildren();
 }
 
-void ScreenWindow::runLoad() {
-    if (core_.loaded()) return;
-    outerWidthBeforeLoad_ = core_.screen().Width();
-    core_.load();
+PixelSize ScreenWindow::clientSize() const { return clientSizeOf(core_, density_.layout()); }
+
+void ScreenWindow::showOnScreen(HostWindow* opener, ShowMode) {
+    show(opener ? static_cast<ScreenWindow&>(*opener).window_ : nullptr);
+    if (onShown) onShown();
 }
 
-PixelSize ScreenWindow::clientSize() const {
-    return adaptedClientSize(core_.screen(), outerWidthBeforeLoad_, density_.layout());
-}
-
-SIZE ScreenWindow::outerSizeAt(UINT dpi) const {
-    const PixelSize client = clientSize();
-    RECT outer{0, 0, client.width, client.height};
-    AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)), dpi);
-    return {outer.right - outer.left, outer.bottom - outer.top};
+void ScreenWindow::unblockAfterModal(bool activate) {
+    EnableWindow(window_, TRUE);
+    if (activate) SetActiveWindow(window_);
 }
 
 void ScreenWindow::show(HWND centredOver) {
-    const SIZE outer = outerSizeAt(GetDpiForWindow(window_));
-    const int width = outer.cx;
-    const int height = outer.cy;
+    const SIZE outer = outerSizeFor(window_, clientSize(), GetDpiForWindow(window_));
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE;
-    int x = 0, y = 0;
+    POINT position{};
     if (centredOver) {
-        RECT around{};
-        GetWindowRect(centredOver, &around);
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromWindow(centredOver, MONITOR_DEFAULTTONEAREST), &monitor);
-        const RECT& work = monitor.rcWork;
-        x = std::clamp((around.left + around.right - width) / 2, work.left,
-                       std::max(work.left, static_cast<LONG>(work.right - width)));
-        y = std::clamp((around.top + around.bottom - height) / 2, work.top,
-                       std::max(work.top, static_cast<LONG>(work.bottom - height)));
+        position = northwise::centredOver(centredOver, outer);
         flags &= ~SWP_NOMOVE;
     }
-    SetWindowPos(window_, nullptr, x, y, width, height, flags);
+    SetWindowPos(window_, nullptr, position.x, position.y, outer.cx, outer.cy, flags);
     shown_ = true;
     syncChildren();
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
-    if (!pushButtons_.empty()) SetFocus(pushButtons_.begin()->second);
+    if (HWND button = children_->firstPushButton()) SetFocus(button);
     // The window's own layout at its size goes into its first frame.
     takeOuterSize();
     UpdateWindow(window_);
@@ -201,23 +101,7 @@ void ScreenWindow::refresh() {
 }
 
 void ScreenWindow::syncChildren() {
-    const PixelLayout pixels = density_.layout();
-    Screen& screen = core_.screen();
-    for (const auto& [element, button] : pushButtons_) {
-        const PixelRect rect = pixels.rectOf(screen, *element);
-        MoveWindow(button, rect.x, rect.y, rect.width, rect.height, TRUE);
-        ShowWindow(button, screen.isShown(*element) ? SW_SHOWNA : SW_HIDE);
-    }
-    // A tooltip only where its element can be seen and pointed at.
-    if (!tooltips_) return;
-    for (const auto& [id, element] : tooltipElements_) {
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.hwnd = window_;
-        tool.uId = id;
-        tool.rect = screen.isShown(*element) ? toRect(pixels.visibleRectOf(screen, *element)) : RECT{};
-        SendMessageW(tooltips_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    children_->sync();
     if (onLayout) onLayout();
 }
 
@@ -225,31 +109,25 @@ RECT ScreenWindow::clientRectOf(const Element& element) const {
     return toRect(density_.layout().rectOf(core_.screen(), element));
 }
 
+PixelSize ScreenWindow::shownClientSize() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return {client.right, client.bottom};
+}
+
 Image ScreenWindow::imageWithoutFocusRing() const {
-    return paintScreen(core_.screen(), density_, clientSize(),
-                       {desktopColour(COLOR_BTNFACE), desktopColour(COLOR_WINDOWTEXT)}, nullptr);
+    const PixelSize client = clientSize();
+    return paintScreen(paintListOf(core_.screen(), density_.layout(), client, nullptr), client, desktopColours());
 }
 
 void ScreenWindow::paint() {
-    PAINTSTRUCT paint{};
-    HDC device = BeginPaint(window_, &paint);
-    RECT client{};
-    GetClientRect(window_, &client);
-    const Image image = paintScreen(core_.screen(), density_, {client.right, client.bottom},
-                                    {desktopColour(COLOR_BTNFACE), desktopColour(COLOR_WINDOWTEXT)},
-                                    core_.keyboardFocus());
-    const BITMAPINFO info = bitmapInfoOf(image);
-    SetDIBitsToDevice(device, 0, 0, static_cast<DWORD>(image.width), static_cast<DWORD>(image.height), 0, 0, 0,
-                      static_cast<UINT>(image.height), image.pixels.data(), &info, DIB_RGB_COLORS);
-    EndPaint(window_, &paint);
+    const PixelSize client = shownClientSize();
+    const PaintList list = paintListOf(core_.screen(), density_.layout(), client, core_.keyboardFocus());
+    paintWindow(window_, paintScreen(list, client, desktopColours()));
 }
 
 Element* ScreenWindow::pointerTargetAt(int x, int y) {
-    RECT client{};
-    GetClientRect(window_, &client);
-    if (x < 0 || y < 0 || x >= client.right || y >= client.bottom) return nullptr;
-    Element* element = density_.layout().elementAt(core_.screen(), x, y);
-    return element && WindowCore::takesPointer(*element) ? element : nullptr;
+    return northwise::pointerTargetAt(core_.screen(), density_.layout(), shownClientSize(), x, y);
 }
 
 MouseEvent ScreenWindow::mouseEvent(MouseButton button, WPARAM keys, int x, int y) const {
@@ -278,15 +156,6 @@ bool ScreenWindow::setPointer() {
     const Element* element = pointerTargetAt(pointer.x, pointer.y);
     if (!element || !element->showsHandCursor()) return false;
     SetCursor(handCursor(density_.pictureScale));
-    return true;
-}
-
-bool ScreenWindow::clickPushButtonOnReturn(const MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
-    wchar_t className[16]{};
-    GetClassNameW(message.hwnd, className, 16);
-    if (lstrcmpiW(className, L"Button") != 0 || !GetWindowLongPtrW(GetParent(message.hwnd), GWLP_USERDATA)) return false;
-    SendMessageW(message.hwnd, BM_CLICK, 0, 0);
     return true;
 }
 
@@ -330,8 +199,7 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             break;
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) {
-                const auto found = buttonElements_.find(LOWORD(wParam));
-                if (found != buttonElements_.end()) core_.click(*found->second);
+                if (Element* element = children_->pushButtonElement(LOWORD(wParam))) core_.click(*element);
                 return 0;
             }
             break;
@@ -343,7 +211,7 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         // the new density, and the window goes where Windows suggests.
         case WM_DPICHANGED: {
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-            const SIZE outer = outerSizeAt(HIWORD(wParam));
+            const SIZE outer = outerSizeFor(window_, clientSize(), HIWORD(wParam));
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;

@@ -1,27 +1,28 @@
 // One top-level Win32 window per loaded Screen: it turns Windows' mouse,
-// keyboard, size and close messages into the window core's calls, and shows
-// what the core holds: the painted pictures, a real push button for each
-// button element, a tooltip for each element that has one, the hand
-// pointer where the definition asks for it, and the elements to screen
-// readers (ScreenAccessible). The rules of what follows each
-// event live in the core, not here.
+// keyboard, size and close messages into the window core's calls and shows
+// what the core holds through its frame (window_frame.h), its child windows
+// (screen_children.h), the painter and the screen readers' view of it
+// (ScreenAccessible). The rules of what follows each event live in the
+// core, not here.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
-#include <map>
-#include <string>
+#include <memory>
 
 #include "host/display_density.h"
 #include "host/win32/image.h"
+#include "host/win32/window_frame.h"
 #include "host/window_core.h"
+#include "host/window_set.h"
 
 namespace northwise {
 
 class ScreenAccessible;
+class ScreenChildren;
 
-class ScreenWindow : private WindowView {
+class ScreenWindow : public HostWindow, private WindowView {
 public:
     ScreenWindow(const ScreenDefinition& definition, WindowHandlers& handlers, DisplayDensity density);
     ~ScreenWindow() override;
@@ -31,40 +32,38 @@ public:
     HWND handle() const { return window_; }
     Screen& screen() { return core_.screen(); }
 
-    void runLoad();
-    // Sizes the client area to exactly the adapted layout and shows the
-    // window: centred over another window when one is given, else where
-    // Windows puts it.
-    void show(HWND centredOver);
+    // HostWindow: shown where Windows puts it, or centred over the opener.
+    // Blocked, it is disabled, as Windows does to a dialog's owner.
+    WindowCore& core() override { return core_; }
+    void showOnScreen(HostWindow* opener, ShowMode mode) override;
+    void hideFromScreen() override { ShowWindow(window_, SW_HIDE); }
+    bool onScreen() const override { return IsWindowVisible(window_) != FALSE; }
+    void blockForModal() override { EnableWindow(window_, FALSE); }
+    void unblockAfterModal(bool activate) override;
     // What a shown window's first frame does not need: its icons (set
     // before it, under Wine they held it back by several milliseconds) and
     // its tooltips with the DLL behind them. Done once nothing else waits.
     void completeWhenIdle();
-    // Unloaded, or the program ends: nothing more reaches the handlers.
-    void markUnloaded() { core_.unload(); }
-    bool unloaded() const { return core_.unloaded(); }
     // The window's current image without the focus ring, which only guides
     // the keyboard and has no place on paper.
     Image imageWithoutFocusRing() const;
 
     // Asked to close by the frame: the window is unloaded.
     std::function<void()> onCloseRequested;
-    // After each layout of the child windows, for content the host places
-    // over an element.
+    // Once on screen, and after each layout of the child windows, for
+    // content the host places over an element.
+    std::function<void()> onShown;
     std::function<void()> onLayout;
     // The element's rectangle in client pixels.
     RECT clientRectOf(const Element& element) const;
-
-    // The push button a key went to, clicked by Return as Space clicks it.
-    static bool clickPushButtonOnReturn(const MSG& message);
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void refresh() override;
+    // The client area the adapted layout fills, and the one Windows gave.
     PixelSize clientSize() const;
-    // The outer size that frames the client area at this density.
-    SIZE outerSizeAt(UINT dpi) const;
+    PixelSize shownClientSize() const;
     // The shown element under the client point that takes the pointer, or
     // null.
     Element* pointerTargetAt(int x, int y);
@@ -72,28 +71,18 @@ private:
     void press(MouseButton button, WPARAM keys, LPARAM position);
     void release(MouseButton button, WPARAM keys, LPARAM position);
     bool setPointer();
+    void show(HWND centredOver);
     void takeOuterSize();
-    void setIcons();
-    void createPushButtons();
-    void createTooltips();
     void syncChildren();
     void paint();
 
     DisplayDensity density_;
     WindowCore core_;
     HWND window_ = nullptr;
-    HWND tooltips_ = nullptr;
+    std::unique_ptr<ScreenChildren> children_;
     // Shared with screen readers, which may hold it past the window.
     ScreenAccessible* accessible_ = nullptr;
-    HFONT buttonFont_ = nullptr;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
-    // Child control id to element, and element to its push button.
-    std::map<int, Element*> buttonElements_;
-    std::map<const Element*, HWND> pushButtons_;
-    // Tool id to element, for each element with a tooltip.
-    std::map<UINT_PTR, const Element*> tooltipElements_;
-    float outerWidthBeforeLoad_ = 1;
+    WindowIcons icons_;
     bool shown_ = false;
     bool completed_ = false;
 };

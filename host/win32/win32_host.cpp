@@ -3,11 +3,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <algorithm>
-
 #include "host/win32/com_apartment.h"
 #include "host/ruffle_config.h"
 #include "host/win32/overview_movie.h"
+#include "host/win32/screen_children.h"
 #include "host/win32/screen_window.h"
 #include "host/win32/wide_text.h"
 #include "host/win32/window_printer.h"
@@ -23,94 +22,64 @@ DisplayDensity systemDensity() {
 
 }  // namespace
 
+Win32Host::ComApartmentLeaver::~ComApartmentLeaver() { leaveComApartment(); }
+
 Win32Host::Win32Host() : density_(systemDensity()) {}
 
-Win32Host::~Win32Host() {
-    movies_.clear();
-    windows_.clear();
-    unloaded_.clear();
-    leaveComApartment();
-}
+// The browsers and their servers stop before the windows they play over go.
+Win32Host::~Win32Host() { movies_.clear(); }
 
 Screen& Win32Host::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
-    windows_.push_back(std::make_unique<ScreenWindow>(definition, handlers, density_));
-    ScreenWindow& window = *windows_.back();
-    Screen& screen = window.screen();
-    window.onCloseRequested = [this, &screen] { unloadWindow(screen); };
-    window.runLoad();
-    return screen;
+    auto window = std::make_unique<ScreenWindow>(definition, handlers, density_);
+    ScreenWindow& loaded = *window;
+    loaded.onCloseRequested = [this, &loaded] { unloadWindow(loaded.screen()); };
+    loaded.onShown = [this, &loaded] { startMovie(loaded); };
+    return windows_.load(std::move(window));
 }
 
-void Win32Host::showWindow(Screen& screen, ShowMode mode) {
-    ScreenWindow* window = windowOf(screen);
-    if (!window) return;
-    if (mode == ShowMode::Modeless) {
-        window->show(nullptr);
-        startMovie(*window);
-        return;
-    }
-    // Over the window it was opened from, which takes no input meanwhile.
-    std::vector<HWND> owners;
-    for (const auto& other : windows_)
-        if (other.get() != window && IsWindowVisible(other->handle())) owners.push_back(other->handle());
-    for (HWND owner : owners) EnableWindow(owner, FALSE);
-    window->show(owners.empty() ? nullptr : owners.front());
-    startMovie(*window);
-    while (isLoaded(window) && !ending_ && pumpOne()) {
-    }
-    // Back to the opener before the modal window goes, so Windows does not
-    // activate some other program's window in between.
-    for (HWND owner : owners) EnableWindow(owner, TRUE);
-    if (!owners.empty() && !ending_) SetActiveWindow(owners.front());
-    destroyUnloaded();
-}
+void Win32Host::showWindow(Screen& screen, ShowMode mode) { windows_.show(screen, mode); }
 
 void Win32Host::unloadWindow(Screen& screen) {
-    const auto found = std::find_if(windows_.begin(), windows_.end(),
-                                    [&screen](const auto& window) { return &window->screen() == &screen; });
-    if (found == windows_.end()) return;
-    (*found)->onLayout = nullptr;
+    if (ScreenWindow* window = windowOf(screen)) window->onLayout = nullptr;
     movies_.erase(&screen);
-    (*found)->markUnloaded();
-    ShowWindow((*found)->handle(), SW_HIDE);
-    unloaded_.push_back(std::move(*found));
-    windows_.erase(found);
-    if (windows_.empty()) PostQuitMessage(0);
+    windows_.unload(screen);
 }
 
-void Win32Host::endProgram() {
-    if (ending_) return;
-    ending_ = true;
-    for (const auto& window : windows_) window->markUnloaded();
-    PostQuitMessage(0);
+void Win32Host::endProgram() { windows_.endProgram(); }
+
+void Win32Host::runModal(HostWindow& window) {
+    while (windows_.isLoaded(&window) && !windows_.ending() && !quitting_ && pumpOne()) {
+    }
 }
+
+void Win32Host::destroyLater(std::unique_ptr<HostWindow> window) { unloaded_.push_back(std::move(window)); }
+
+void Win32Host::quit() { PostQuitMessage(0); }
 
 bool Win32Host::pumpOne() {
     MSG message{};
     // Nothing waits: the first frames are out (Wine shows what was painted
     // only then), so what they did not need comes now.
     if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
-        for (const auto& window : windows_) window->completeWhenIdle();
+        for (const auto& window : windows_.windows()) static_cast<ScreenWindow&>(*window).completeWhenIdle();
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) {
         exitStatus_ = got == 0 ? static_cast<int>(message.wParam) : 1;
-        ending_ = true;
+        quitting_ = true;
         // A loop inside a modal window leaves the quit to the outer one.
         PostQuitMessage(exitStatus_);
         return false;
     }
-    if (!ScreenWindow::clickPushButtonOnReturn(message)) {
+    if (!ScreenChildren::clickPushButtonOnReturn(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    destroyUnloaded();
+    unloaded_.clear();
     return true;
 }
 
-void Win32Host::destroyUnloaded() { unloaded_.clear(); }
-
 int Win32Host::run() {
-    while (!ending_ && pumpOne()) {
+    while (!windows_.ending() && !quitting_ && pumpOne()) {
     }
     return exitStatus_;
 }
@@ -151,26 +120,26 @@ void Win32Host::playMovie(Screen& screen, Element& movie) {
     entry.element = &movie;
     entry.player = std::make_unique<OverviewMovie>(entry.path, ruffleSettingsFor(movie.definition().playerSettings),
                                                    [this](const std::string& target) { OpenWithShell(target); });
+    // Played again on a window already on screen: the new player starts now.
+    if (ScreenWindow* window = windowOf(screen); window && IsWindowVisible(window->handle())) startMovie(*window);
 }
 
 void Win32Host::startMovie(ScreenWindow& window) {
     const auto found = movies_.find(&window.screen());
     if (found == movies_.end() || !found->second.player) return;
-    const Element& element = *found->second.element;
-    OverviewMovie& player = *found->second.player;
-    player.start(window.handle(), window.clientRectOf(element));
-    window.onLayout = [&window, &element, &player] { player.place(window.clientRectOf(element)); };
+    found->second.player->start(window.handle(), window.clientRectOf(*found->second.element));
+    // Looked up at each layout, not held: playing again replaces the player.
+    window.onLayout = [this, &window] { placeMovie(window); };
 }
 
-bool Win32Host::isLoaded(const ScreenWindow* window) const {
-    return std::any_of(windows_.begin(), windows_.end(),
-                       [window](const auto& loaded) { return loaded.get() == window && !loaded->unloaded(); });
+void Win32Host::placeMovie(ScreenWindow& window) {
+    const auto found = movies_.find(&window.screen());
+    if (found != movies_.end() && found->second.player)
+        found->second.player->place(window.clientRectOf(*found->second.element));
 }
 
 ScreenWindow* Win32Host::windowOf(const Screen& screen) const {
-    for (const auto& window : windows_)
-        if (&window->screen() == &screen) return window.get();
-    return nullptr;
+    return static_cast<ScreenWindow*>(windows_.windowOf(screen));
 }
 
 }  // namespace northwise

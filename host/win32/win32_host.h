@@ -10,13 +10,14 @@
 
 #include "host/display_density.h"
 #include "host/host_platform.h"
+#include "host/window_set.h"
 
 namespace northwise {
 
 class OverviewMovie;
 class ScreenWindow;
 
-class Win32Host : public HostPlatform {
+class Win32Host : public HostPlatform, private WindowLoop {
 public:
     Win32Host();
     ~Win32Host() override;
@@ -36,17 +37,19 @@ public:
     int run();
 
 private:
+    void runModal(HostWindow& window) override;
+    void stopModal(HostWindow&) override {}
+    void destroyLater(std::unique_ptr<HostWindow> window) override;
+    void quit() override;
+
     ScreenWindow* windowOf(const Screen& screen) const;
-    // Still loaded: compares addresses only, so a window already destroyed
-    // is safely not found.
-    bool isLoaded(const ScreenWindow* window) const;
     // Handles one message; false once the program is to end.
     bool pumpOne();
-    // Windows unloaded from their own handlers go once those have returned.
-    void destroyUnloaded();
     // The window's movie starts once the window is on screen, where it
     // plays over the movie element.
     void startMovie(ScreenWindow& window);
+    // Keeps the window's current player over the movie element.
+    void placeMovie(ScreenWindow& window);
 
     struct WindowMovie {
         const Element* element = nullptr;
@@ -54,12 +57,19 @@ private:
         std::unique_ptr<OverviewMovie> player;
     };
 
+    // First, so it goes last: after every window's screen reader objects.
+    struct ComApartmentLeaver {
+        ~ComApartmentLeaver();
+    } comApartment_;
     DisplayDensity density_;
-    std::vector<std::unique_ptr<ScreenWindow>> windows_;
-    std::vector<std::unique_ptr<ScreenWindow>> unloaded_;
     // Goes with its window's unload: the browser and the server stop.
     std::map<const Screen*, WindowMovie> movies_;
-    bool ending_ = false;
+    // Unloaded from their own handlers, they go once those have returned:
+    // after the message that unloaded them.
+    std::vector<std::unique_ptr<HostWindow>> unloaded_;
+    WindowSet windows_{*this};
+    // The message loop has seen WM_QUIT.
+    bool quitting_ = false;
     int exitStatus_ = 0;
 };
 

@@ -82,7 +82,7 @@ eval "$(xdotool getwindowgeometry --shell "$NW_WINDOW" | sed 's/^/NW_WIN_/')"
 
 # Every page, reached by its trigger, pixel for pixel as the snapshot tool
 # draws it from the build.
-"$build/northwise-snapshot" "$NW_TMP/expected" >/dev/null 2>&1 || nw_fail "the snapshot tool failed"
+"$build/northwise-snapshot" "$NW_TMP/expected" >"$NW_TMP/expected.log" 2>&1 || nw_fail "the snapshot tool failed: $(cat "$NW_TMP/expected.log")"
 page_matches() { nw_grab "$NW_TMP/now.png"; [ "$(nw_pixel_difference "$NW_TMP/now.png" "$NW_TMP/expected/$1.png")" = 0 ]; }
 expect_page() {
     nw_move_outside

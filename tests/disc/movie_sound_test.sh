@@ -57,8 +57,8 @@ overview_open() { OVERVIEW=$(nw_new_windows | grep -vx "$NW_WINDOW" | sed -n 1p)
 overview_closed() { ! xwininfo -id "$OVERVIEW" 2>/dev/null | grep -q IsViewable; }
 stage_moves() {
     overview_open &&
-        timeout 10 import -window "$OVERVIEW" "$NW_TMP/stage-a.png" &&
-        timeout 10 import -window "$OVERVIEW" "$NW_TMP/stage-b.png" &&
+        nw_capture "$OVERVIEW" "$NW_TMP/stage-a.png" &&
+        nw_capture "$OVERVIEW" "$NW_TMP/stage-b.png" &&
         [ "$(nw_pixel_difference "$NW_TMP/stage-a.png" "$NW_TMP/stage-b.png")" -gt 500 ]
 }
 menu_window() { nw_new_windows | sed -n 1p; }

@@ -10,6 +10,8 @@
 source "$(dirname "$0")/e2e_lib.sh"
 program=$1
 
+[ -n "${NORTHWISE_SLIDE_GROUND:-}" ] && [ -n "${NORTHWISE_PLAYER_MODULE:-}" ] ||
+    nw_fail "NORTHWISE_SLIDE_GROUND or NORTHWISE_PLAYER_MODULE is not set; run the tests through ./test.sh"
 if ldd "$program" | grep -qi webengine; then nw_fail "the program links the web engine: $(ldd "$program" | grep -i webengine)"; fi
 
 maps_have() { grep -q "$1" "/proc/$NW_PID/maps"; }
@@ -32,7 +34,7 @@ if [ "$(id -u)" -eq 0 ]; then
     maps_have libQt6WebEngineCore && nw_fail "the web engine was loaded as root with its sandbox on"
     # The notice's light letters on the black stage.
     notice=$(overview_window)
-    import -window "$notice" "$NW_TMP/notice.png"
+    nw_capture "$notice" "$NW_TMP/notice.png"
     lit=$(convert "$NW_TMP/notice.png" -threshold 60% -format '%[fx:mean]' info:)
     [ "$(awk -v s="$lit" 'BEGIN{print (s > 0.001)}')" = 1 ] || nw_fail "no notice on the stage ($lit lit)"
     click_return "$notice"
@@ -45,7 +47,7 @@ engine_processes() { pgrep -P "$NW_PID" -f QtWebEngineProcess || true; }
 engine_started() { [ -n "$(engine_processes)" ]; }
 gone() { for pid in "$@"; do ! kill -0 "$pid" 2>/dev/null || return 1; done; }
 # The engine warms up only on a machine with memory to spare.
-rows=("Escape|libnorthwise-player")
+rows=("Escape|$NORTHWISE_PLAYER_MODULE")
 if awk -v needed="$NW_WARM_UP_MEMORY_KB" '/^MemAvailable:/ { exit !($2 >= needed) }' /proc/meminfo; then
     warms_up=1
     rows+=("Escape|engine" "imgBtnQuit|engine")
@@ -70,7 +72,7 @@ for row in "${rows[@]}"; do
 done
 
 nw_start "$program"
-nw_wait_until 30 "the player module, loaded on idle" maps_have libnorthwise-player
+nw_wait_until 30 "the player module, loaded on idle" maps_have "$NORTHWISE_PLAYER_MODULE"
 [ -z "${warms_up:-}" ] || nw_wait_until 30 "the engine to start on idle" engine_started
 
 nw_click Imagelbloverview
@@ -80,12 +82,12 @@ eval "$(xdotool getwindowgeometry --shell "$overview")"
 off_x=$(( (X + WIDTH / 2) - (NW_WIN_X + NW_WIN_W / 2) )) off_y=$(( (Y + HEIGHT / 2) - (NW_WIN_Y + NW_WIN_H / 2) ))
 [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] || nw_fail "the overview's centre is off the menu's by $off_x, $off_y"
 
-# The slides' light-blue ground (#e3eff9) covers much of the stage once
-# the movie plays.
+# The slides' light-blue ground covers much of the stage once the movie
+# plays.
 ground_share() {
     overview=$(overview_window)
     [ -n "$overview" ] && nw_capture "$overview" "$NW_TMP/$1.png" || return 1
-    convert "$NW_TMP/$1.png" -fuzz 8% -fill white -opaque '#e3eff9' -fill black +opaque white -format '%[fx:mean]' info:
+    convert "$NW_TMP/$1.png" -fuzz 8% -fill white -opaque "$NORTHWISE_SLIDE_GROUND" -fill black +opaque white -format '%[fx:mean]' info:
 }
 # Until then the stage shows the loading line on black, never the web
 # engine's own white.

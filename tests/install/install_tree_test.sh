@@ -10,6 +10,12 @@ source "$(dirname "$0")/../support/failures.sh"
 
 build=$(realpath "$1")
 source=$(realpath "$2")
+# Where the build puts the program's private folder, the player module and
+# the movie.
+[ -n "${NORTHWISE_INSTALL_DIR:-}" ] && [ -n "${NORTHWISE_PLAYER_MODULE:-}" ] && [ -n "${NORTHWISE_OVERVIEW_MOVIE:-}" ] ||
+    nw_fail "NORTHWISE_INSTALL_DIR, NORTHWISE_PLAYER_MODULE or NORTHWISE_OVERVIEW_MOVIE is not set; run the tests through ./test.sh"
+private=$NORTHWISE_INSTALL_DIR
+player=$private/$(dirname "$NORTHWISE_OVERVIEW_MOVIE")
 e2e="$source/tests/e2e"
 
 tmp=$(mktemp -d /tmp/northwise-install.XXXXXX)
@@ -21,12 +27,12 @@ id=example.northwise.menu
 echo "== the installed files"
 expected=(
     bin/northwise
-    lib/northwise/northwise
-    lib/northwise/libnorthwise-player.so
-    lib/northwise/License.txt
-    lib/northwise/Readme.txt
-    lib/northwise/resources/Overview/player/player.html
-    lib/northwise/resources/Overview/player/Overview.swf
+    $private/northwise
+    $private/$NORTHWISE_PLAYER_MODULE
+    $private/License.txt
+    $private/Readme.txt
+    $private/$NORTHWISE_OVERVIEW_MOVIE
+    $player/player.html
     share/applications/$id.desktop
     share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg
@@ -37,12 +43,12 @@ expected=(
 for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 ruffle="$source/node_modules/@ruffle-rs/ruffle"
 for file in "$ruffle"/ruffle.js "$ruffle"/core.ruffle.*.js "$ruffle"/*.wasm; do
-    expected+=("lib/northwise/resources/Overview/player/ruffle/$(basename "$file")")
+    expected+=("$player/ruffle/$(basename "$file")")
 done
 actual=$(cd "$prefix" && find . -not -type d | sed 's|^\./||' | sort)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(echo "$actual") || nw_fail "the installed files differ from the list (< missing, > extra)"
-[ "$(readlink "$prefix/bin/northwise")" = ../lib/northwise/northwise ] ||
-    nw_fail "bin/northwise points at $(readlink "$prefix/bin/northwise"), not ../lib/northwise/northwise"
+[ "$(readlink "$prefix/bin/northwise")" = "../$private/northwise" ] ||
+    nw_fail "bin/northwise points at $(readlink "$prefix/bin/northwise"), not ../$private/northwise"
 
 echo "== desktop entry and metainfo"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || nw_fail "desktop-file-validate refuses the entry"
@@ -56,7 +62,7 @@ grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || nw_fail "t
 
 echo "== no path of this machine, stripped binaries"
 if grep -rlF "$source" "$prefix"; then nw_fail "installed files name the source or build folder $source"; fi
-for binary in lib/northwise/northwise lib/northwise/libnorthwise-player.so; do
+for binary in "$private/northwise" "$private/$NORTHWISE_PLAYER_MODULE"; do
     file "$prefix/$binary" | grep -q 'not stripped' && nw_fail "$binary is not stripped"
 done
 

@@ -1,36 +1,48 @@
 #include "tests/support/fake_host.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace northwise::testing {
 
 Screen& FakeHost::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
-    Window& window = *windows_.emplace_back(std::make_unique<Window>(definition, handlers));
-    window.core.load();
-    return window.core.screen();
+    return windows_.load(std::make_unique<Window>(*this, definition, handlers));
+}
+
+void FakeHost::Window::showOnScreen(HostWindow*, ShowMode mode) {
+    host.events.push_back(mode == ShowMode::Modal ? "show modal" : "show");
+    shown = true;
+    core_.resize(core_.screen().Width(), core_.screen().Height());
+}
+
+void FakeHost::Window::refresh() {
+    for (const AccessibleChange& change : states.changes()) {
+        const char* kind = change.kind == AccessibleChange::Kind::Shown    ? "shown "
+                           : change.kind == AccessibleChange::Kind::Hidden ? "hidden "
+                                                                           : "focused ";
+        accessibleChanges.push_back(kind + std::string(states.at(change.index).element->name()));
+    }
 }
 
 void FakeHost::showWindow(Screen& screen, ShowMode mode) {
-    Window* window = windowOf(screen);
-    if (!window) throw std::logic_error("show of a window that is not loaded");
-    events.push_back(mode == ShowMode::Modal ? "show modal" : "show");
-    window->core.resize(screen.Width(), screen.Height());
-    if (mode == ShowMode::Modeless) return;
-    if (whileModal) whileModal(screen);
-    if (isLoaded(screen)) throw std::logic_error("a modal window must be unloaded before its show returns");
+    if (!windowOf(screen)) throw std::logic_error("show of a window that is not loaded");
+    windows_.show(screen, mode);
+    if (mode == ShowMode::Modal && isLoaded(screen))
+        throw std::logic_error("a modal window must be unloaded before its show returns");
+}
+
+void FakeHost::runModal(HostWindow& window) {
+    if (whileModal) whileModal(window.core().screen());
 }
 
 void FakeHost::unloadWindow(Screen& screen) {
     events.push_back("unload " + std::string(screen.definition().name));
-    // Destroyed at once, though the handler that unloads is still running:
-    // the strictest host the contract allows.
-    std::erase_if(windows_, [&](const std::unique_ptr<Window>& window) { return &window->core.screen() == &screen; });
+    windows_.unload(screen);
 }
 
 void FakeHost::endProgram() {
     ended = true;
-    for (const std::unique_ptr<Window>& window : windows_) window->core.unload();
+    windows_.endProgram();
 }
 
 bool FakeHost::printWindow(const Screen&) {
@@ -38,16 +50,9 @@ bool FakeHost::printWindow(const Screen&) {
     return printSucceeds;
 }
 
-bool FakeHost::isLoaded(const Screen& screen) const {
-    return std::any_of(windows_.begin(), windows_.end(),
-                       [&](const std::unique_ptr<Window>& window) { return &window->core.screen() == &screen; });
-}
+bool FakeHost::isLoaded(const Screen& screen) const { return windows_.windowOf(screen) != nullptr; }
 
-FakeHost::Window* FakeHost::windowOf(const Screen& screen) {
-    for (const std::unique_ptr<Window>& window : windows_)
-        if (&window->core.screen() == &screen) return window.get();
-    return nullptr;
-}
+FakeHost::Window* FakeHost::windowOf(const Screen& screen) { return static_cast<Window*>(windows_.windowOf(screen)); }
 
 Element* FakeHost::pointerTarget(Screen& screen, const std::string& name) {
     if (name.empty()) return nullptr;
@@ -58,11 +63,11 @@ Element* FakeHost::pointerTarget(Screen& screen, const std::string& name) {
 void FakeHost::press(Screen& screen, const std::string& element, MouseButton button, bool shift, bool ctrl,
                      bool alt) {
     if (Window* window = windowOf(screen))
-        window->core.press(pointerTarget(screen, element), {button, shift, ctrl, alt});
+        window->core_.press(pointerTarget(screen, element), {button, shift, ctrl, alt});
 }
 
 void FakeHost::release(Screen& screen, const std::string& overElement, MouseButton button) {
-    if (Window* window = windowOf(screen)) window->core.release(pointerTarget(screen, overElement), {button});
+    if (Window* window = windowOf(screen)) window->core_.release(pointerTarget(screen, overElement), {button});
 }
 
 // A push button takes its own click, as the toolkit's button does; a picture
@@ -71,7 +76,7 @@ void FakeHost::click(Screen& screen, const std::string& element, MouseButton but
     Element& clicked = screen.element(element);
     if (clicked.kind() == ElementKind::ButtonElement) {
         Window* window = windowOf(screen);
-        if (window && button == MouseButton::Left && screen.isShown(clicked)) window->core.click(clicked);
+        if (window && button == MouseButton::Left && screen.isShown(clicked)) window->core_.click(clicked);
         return;
     }
     press(screen, element, button);
@@ -79,29 +84,34 @@ void FakeHost::click(Screen& screen, const std::string& element, MouseButton but
 }
 
 void FakeHost::losePress(Screen& screen) {
-    if (Window* window = windowOf(screen)) window->core.losePress();
+    if (Window* window = windowOf(screen)) window->core_.losePress();
 }
 
 void FakeHost::key(Screen& screen, int keyCode, bool shift) {
-    if (Window* window = windowOf(screen)) window->core.keyDown(keyCode, shift, false);
+    if (Window* window = windowOf(screen)) window->core_.keyDown(keyCode, shift, false);
 }
 
 void FakeHost::keyUp(Screen& screen, int keyCode) {
-    if (Window* window = windowOf(screen)) window->core.keyUp(keyCode, false);
+    if (Window* window = windowOf(screen)) window->core_.keyUp(keyCode, false);
 }
 
 void FakeHost::activate(Screen& screen, const std::string& element) {
-    if (Window* window = windowOf(screen)) window->core.activate(screen.element(element));
+    if (Window* window = windowOf(screen)) window->core_.activate(screen.element(element));
+}
+
+std::vector<std::string> FakeHost::takeAccessibleChanges(Screen& screen) {
+    Window* window = windowOf(screen);
+    return window ? std::exchange(window->accessibleChanges, {}) : std::vector<std::string>{};
 }
 
 std::string FakeHost::focused(Screen& screen) {
     Window* window = windowOf(screen);
-    const Element* element = window ? window->core.keyboardFocus() : nullptr;
+    const Element* element = window ? window->core_.keyboardFocus() : nullptr;
     return element ? std::string(element->name()) : std::string();
 }
 
 void FakeHost::resize(Screen& screen, float outerWidth, float outerHeight) {
-    if (Window* window = windowOf(screen)) window->core.resize(outerWidth, outerHeight);
+    if (Window* window = windowOf(screen)) window->core_.resize(outerWidth, outerHeight);
 }
 
 }  // namespace northwise::testing

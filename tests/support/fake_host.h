@@ -1,6 +1,8 @@
-// A recording host for behaviour tests: each window is a WindowCore, as in
-// the real hosts, input is delivered to it by element name, and every
-// request to the desktop is recorded instead of made.
+// A recording host for behaviour tests: its windows live in a WindowSet
+// and each is a WindowCore, as in the real hosts; input is delivered to it
+// by element name, what screen readers would hear after each handler is
+// recorded (AccessibleStates), and every request to the desktop is recorded
+// instead of made.
 #pragma once
 
 #include <functional>
@@ -10,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "host/accessible_states.h"
 #include "host/host_platform.h"
 #include "host/window_core.h"
+#include "host/window_set.h"
 
 namespace northwise::testing {
 
@@ -30,7 +34,7 @@ inline std::string besideProgram(std::string folder, std::initializer_list<std::
     return folder;
 }
 
-class FakeHost : public HostPlatform {
+class FakeHost : public HostPlatform, private WindowLoop {
 public:
     float twipsPerPixelValue = 15;
     std::string folder = "/opt/Northwise Disc";
@@ -74,19 +78,41 @@ public:
     // The focused element's name; empty while nothing has the focus.
     std::string focused(Screen& screen);
     void resize(Screen& screen, float outerWidth, float outerHeight);
+    // What screen readers were told since the last call, in order: "shown
+    // NAME", "hidden NAME", "focused NAME".
+    std::vector<std::string> takeAccessibleChanges(Screen& screen);
 
 private:
-    struct Window : WindowView {
-        Window(const ScreenDefinition& definition, WindowHandlers& handlers) : core(definition, handlers, *this) {}
-        void refresh() override {}
-        WindowCore core;
+    struct Window : HostWindow, WindowView {
+        Window(FakeHost& host, const ScreenDefinition& definition, WindowHandlers& handlers)
+            : host(host), core_(definition, handlers, *this), states(core_) {}
+        WindowCore& core() override { return core_; }
+        void showOnScreen(HostWindow*, ShowMode mode) override;
+        void hideFromScreen() override { shown = false; }
+        bool onScreen() const override { return shown; }
+        void blockForModal() override {}
+        void unblockAfterModal(bool) override {}
+        void refresh() override;
+
+        FakeHost& host;
+        WindowCore core_;
+        AccessibleStates states;
+        std::vector<std::string> accessibleChanges;
+        bool shown = false;
     };
+    void runModal(HostWindow& window) override;
+    void stopModal(HostWindow&) override {}
+    // Destroyed at once, though the handler that unloads is still running:
+    // the strictest host the contract allows.
+    void destroyLater(std::unique_ptr<HostWindow>) override {}
+    void quit() override {}
+
     Window* windowOf(const Screen& screen);
     // The shown element of that name that takes the pointer, or null: the
     // pointer over a hidden picture is over whatever lies beneath.
     Element* pointerTarget(Screen& screen, const std::string& name);
 
-    std::vector<std::unique_ptr<Window>> windows_;
+    WindowSet windows_{*this};
 };
 
 }  // namespace northwise::testing

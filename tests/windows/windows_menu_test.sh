@@ -1,7 +1,8 @@
 # The Windows edition under Wine, end to end (through on_wine_desktop.sh):
 # the window's client size, every page reached by real clicks the way the
 # program names and drawn as the Linux edition's snapshot tool draws it,
-# every page again by Tab and Return and by a screen reader's press, a web
+# every page again by Tab and Return and by a screen reader's press, a
+# button held down still seen by the screen reader, a web
 # and a mail link handed to the desktop's xdg-open and xdg-email, the
 # overview window closed by its Return button, Escape and Quit ending with
 # status 0, a document opened by its exact path from a folder with an
@@ -25,8 +26,8 @@ max_difference=0.02
 # 96 dpi. Set for this test only: the prefix is shared.
 log_pixels_key='HKCU\Control Panel\Desktop'
 set_log_pixels() {
-    wine reg add "$log_pixels_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
-        nw_fail "could not set Wine's LogPixels to $1"
+    wine reg add "$log_pixels_key" /v LogPixels /t REG_DWORD /d "$1" /f >"$NW_TMP/reg.log" 2>&1 ||
+        nw_fail "could not set Wine's LogPixels to $1: $(cat "$NW_TMP/reg.log")"
 }
 
 nw_at_exit 'wine reg delete "$log_pixels_key" /v LogPixels /f >/dev/null 2>&1 || true'
@@ -133,6 +134,23 @@ for i in "${!NW_TOUR_ELEMENTS[@]}"; do
     probe press $((x + w / 2)) $((y + h / 2)) || nw_fail "the screen reader's press on $element ($name) failed"
     nw_wait_until 10 "the screen reader's press on $element to show ${NW_TOUR_PAGES[$i]}" closest_page_is "${NW_TOUR_PAGES[$i]}"
 done
+
+# A button held down stays seen: its pressed picture takes its place, and a
+# reader must not hear the button go. Held by Space, so that no tooltip
+# stays behind; its release shows the page the tour ended on again.
+held=imgBtnPresentaions
+read -r x y w h <<<"${NW_RECT[$held]}"
+tab_to "$held"
+cp "$NW_TMP/focus.png" "$NW_TMP/unpressed.png"
+xdotool keydown space
+nw_until_changed "$NW_TMP/unpressed.png" "the pressed picture of $held"
+probed=0
+offered=$(probe list) || probed=$?
+xdotool keyup space
+[ "$probed" = 0 ] || nw_fail "the accessibility probe could not read the menu while $held was held: $offered"
+read -r _ _ _ _ _ invisible _ <<<"$(grep "^$x $y $w $h " <<<"$offered" | head -n 1)"
+[ "$invisible" = 0 ] || nw_fail "$held, held down, is offered as invisible=${invisible:-(not offered)}: $offered"
+nw_wait_until 10 "$held's release to show ${NW_TOUR_PAGES[0]}" closest_page_is "${NW_TOUR_PAGES[0]}"
 
 step "the overview and the links"
 # The overview opens over the menu (the tour ends where it began) and its

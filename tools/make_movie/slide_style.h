@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QString>
 
+#include "tools/house_qcolours.h"
+
 class QPainter;
 
 namespace slide {
@@ -32,12 +34,13 @@ constexpr int TrackY = 410;      // the progress track the moving marker runs al
 constexpr int TrackLeft = 40;
 constexpr int TrackRight = 560;
 
-inline const QColor Ground{0xe3, 0xef, 0xf9};
-inline const QColor GroundDeep{0xbf, 0xd8, 0xee};
-inline const QColor Navy{0x1a, 0x2d, 0x5a};
-inline const QColor NavySoft{0x3d, 0x5a, 0x8f};
-inline const QColor Accent{0xe0, 0x9b, 0x1f};
-inline const QColor Paper{0xfb, 0xfd, 0xff};
+// The slides' parts in the house colours, the menu's pictures' own.
+inline const QColor& Ground = house::qcolour::groundTop;
+inline const QColor& GroundDeep = house::qcolour::groundBottom;
+inline const QColor& Navy = house::qcolour::navy;
+inline const QColor& NavySoft = house::qcolour::navyLight;
+inline const QColor& Accent = house::qcolour::accent;
+inline const QColor& Paper = house::qcolour::paper;
 
 // Registers the DejaVu faces from the system so lettering does not depend on fontconfig's choice.
 void loadFonts();

@@ -24,42 +24,41 @@ QAccessible::Role qtRole(ElementRole role) {
 
 }  // namespace
 
-bool appearsOnScreen(const ScreenWindow& window, const Element& element) {
-    return window.screen().isShown(element) || window.isHeld(element);
-}
-
 QWindow* ElementAccessible::window() const { return window_.windowHandle(); }
 
 QAccessibleInterface* ElementAccessible::parent() const { return QAccessible::queryAccessibleInterface(&window_); }
 
-QAccessible::Role ElementAccessible::role() const { return qtRole(access_.role); }
+QAccessible::Role ElementAccessible::role() const { return qtRole(states_.at(index_).access.role); }
 
 QString ElementAccessible::text(QAccessible::Text kind) const {
+    const ElementAccess access = states_.at(index_).access;
     switch (kind) {
-        case QAccessible::Name: return fromUtf8(access_.name);
-        case QAccessible::Description: return fromUtf8(access_.description);
+        case QAccessible::Name: return fromUtf8(access.name);
+        case QAccessible::Description: return fromUtf8(access.description);
         default: return {};
     }
 }
 
 QRect ElementAccessible::rect() const {
-    const QRect local = window_.elementRect(element_);
+    const QRect local = window_.elementRect(*states_.at(index_).element);
     return {window_.mapToGlobal(local.topLeft()), local.size()};
 }
 
+// Focused only while its window is active, as the desktop's own widgets are.
 QAccessible::State ElementAccessible::state() const {
+    const AccessibleState now = states_.at(index_);
     QAccessible::State state;
-    state.invisible = !appearsOnScreen(window_, element_);
-    state.disabled = access_.role == ElementRole::Unavailable;
-    state.focusable = access_.actionable();
-    state.focused = window_.keyboardFocus() == &element_ && window_.isActiveWindow();
-    state.pressed = window_.isHeld(element_);
-    state.linked = access_.role == ElementRole::Link;
+    state.invisible = !now.shown;
+    state.disabled = now.access.role == ElementRole::Unavailable;
+    state.focusable = now.access.actionable();
+    state.focused = now.focused && window_.isActiveWindow();
+    state.pressed = now.pressed;
+    state.linked = now.access.role == ElementRole::Link;
     return state;
 }
 
 void* ElementAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ActionInterface && access_.actionable())
+    if (type == QAccessible::ActionInterface && states_.at(index_).access.actionable())
         return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
 }
@@ -68,7 +67,7 @@ void* ElementAccessible::interface_cast(QAccessible::InterfaceType type) {
 // run inside the assistive technology's call.
 void ElementAccessible::doAction(const QString& name) {
     if (name != pressAction()) return;
-    Element* element = &element_;
+    Element* element = states_.at(index_).element;
     ScreenWindow* window = &window_;
     QTimer::singleShot(0, window, [window, element] { window->activate(*element); });
 }

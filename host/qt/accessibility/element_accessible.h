@@ -5,22 +5,19 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 
-#include "host/host_platform.h"
+#include "host/accessible_states.h"
 
 namespace northwise {
 
 class ScreenWindow;
 
-// Whether the element can be seen: shown, or held, as a held image button
-// shows its twin in its place.
-bool appearsOnScreen(const ScreenWindow& window, const Element& element);
-
 // It lives only as long as the window's ScreenAccessibility, which deletes
-// it, so the window is always there to ask.
+// it, so the window and its states are always there to ask.
 class ElementAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    ElementAccessible(ScreenWindow& window, Element& element, const ElementAccess& access)
-        : window_(window), element_(element), access_(access) {}
+    // index: the element's among the states' offered elements.
+    ElementAccessible(ScreenWindow& window, const AccessibleStates& states, int index)
+        : window_(window), states_(states), index_(index) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -43,8 +40,8 @@ public:
 
 private:
     ScreenWindow& window_;
-    Element& element_;
-    ElementAccess access_;
+    const AccessibleStates& states_;
+    int index_;
 };
 
 }  // namespace northwise

@@ -2,10 +2,8 @@
 // at first use, and the announcements when they come, go or take the focus.
 #include "host/qt/accessibility/screen_accessibility.h"
 
-#include <algorithm>
 #include <unordered_set>
 
-#include "host/keyboard_focus.h"
 #include "host/qt/accessibility/element_accessible.h"
 #include "host/qt/accessibility/screen_window_accessible.h"
 #include "host/qt/screen_window.h"
@@ -30,18 +28,14 @@ QAccessibleInterface* screenWindowFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-ScreenAccessibility::ScreenAccessibility(ScreenWindow& window) : window_(window) {
-    Screen& screen = window.screen();
-    for (Element* element : offeredInOrder(screen, window.handlers())) {
-        const ElementAccess access = window.handlers().access(screen, *element);
-        offered_.push_back({element, access, 0, appearsOnScreen(window, *element)});
-    }
+ScreenAccessibility::ScreenAccessibility(ScreenWindow& window)
+    : window_(window), states_(window.core()), ids_(static_cast<std::size_t>(states_.count())) {
     offeringWindows().insert(&window);
 }
 
 ScreenAccessibility::~ScreenAccessibility() {
-    for (const Offered& offered : offered_)
-        if (offered.id) QAccessible::deleteAccessibleInterface(offered.id);
+    for (const QAccessible::Id id : ids_)
+        if (id) QAccessible::deleteAccessibleInterface(id);
     if (windowInterfaceMade_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&window_)));
     offeringWindows().erase(&window_);
 }
@@ -60,17 +54,14 @@ QAccessibleInterface* ScreenAccessibility::makeWindowInterface() {
 }
 
 QAccessibleInterface* ScreenAccessibility::interfaceAt(int index) {
-    Offered& offered = offered_.at(static_cast<std::size_t>(index));
-    if (!offered.id)
-        offered.id = QAccessible::registerAccessibleInterface(
-            new ElementAccessible(window_, *offered.element, offered.access));
-    return QAccessible::accessibleInterface(offered.id);
+    QAccessible::Id& id = ids_.at(static_cast<std::size_t>(index));
+    if (!id) id = QAccessible::registerAccessibleInterface(new ElementAccessible(window_, states_, index));
+    return QAccessible::accessibleInterface(id);
 }
 
 int ScreenAccessibility::indexOf(const QAccessibleInterface* element) const {
-    for (std::size_t index = 0; index < offered_.size(); ++index)
-        if (offered_[index].id && QAccessible::accessibleInterface(offered_[index].id) == element)
-            return static_cast<int>(index);
+    for (std::size_t index = 0; index < ids_.size(); ++index)
+        if (ids_[index] && QAccessible::accessibleInterface(ids_[index]) == element) return static_cast<int>(index);
     return -1;
 }
 
@@ -81,20 +72,14 @@ void ScreenAccessibility::announce(int index, QAccessible::Event event) {
 
 void ScreenAccessibility::announceChanges() {
     const bool active = QAccessible::isActive();
-    for (int index = 0; index < count(); ++index) {
-        Offered& offered = offered_[static_cast<std::size_t>(index)];
-        const bool shown = appearsOnScreen(window_, *offered.element);
-        if (shown == offered.shown) continue;
-        offered.shown = shown;
-        if (active) announce(index, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    for (const AccessibleChange& change : states_.changes()) {
+        if (!active) continue;
+        switch (change.kind) {
+            case AccessibleChange::Kind::Shown: announce(change.index, QAccessible::ObjectShow); break;
+            case AccessibleChange::Kind::Hidden: announce(change.index, QAccessible::ObjectHide); break;
+            case AccessibleChange::Kind::Focused: announce(change.index, QAccessible::Focus); break;
+        }
     }
-    const Element* focus = window_.keyboardFocus();
-    if (focus == announcedFocus_) return;
-    announcedFocus_ = focus;
-    if (!active || !focus) return;
-    const auto at = std::find_if(offered_.begin(), offered_.end(),
-                                 [&](const Offered& offered) { return offered.element == focus; });
-    if (at != offered_.end()) announce(static_cast<int>(at - offered_.begin()), QAccessible::Focus);
 }
 
 }  // namespace northwise

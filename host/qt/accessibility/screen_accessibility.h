@@ -9,7 +9,7 @@
 #include <QAccessible>
 #include <vector>
 
-#include "host/host_platform.h"
+#include "host/accessible_states.h"
 
 namespace northwise {
 
@@ -30,7 +30,7 @@ public:
 
     // The offered elements, in keyboard order; the interface is made and
     // registered at its first use.
-    int count() const { return static_cast<int>(offered_.size()); }
+    int count() const { return states_.count(); }
     QAccessibleInterface* interfaceAt(int index);
     int indexOf(const QAccessibleInterface* element) const;
 
@@ -39,19 +39,13 @@ public:
     void announceChanges();
 
 private:
-    struct Offered {
-        Element* element;
-        ElementAccess access;
-        QAccessible::Id id = 0;
-        bool shown = false;
-    };
-
     void announce(int index, QAccessible::Event event);
 
     ScreenWindow& window_;
-    std::vector<Offered> offered_;
+    AccessibleStates states_;
+    // Each offered element's registered interface, 0 until first used.
+    std::vector<QAccessible::Id> ids_;
     bool windowInterfaceMade_ = false;  // the window's own interface, made by the factory
-    const Element* announcedFocus_ = nullptr;
 };
 
 }  // namespace northwise

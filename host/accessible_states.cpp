@@ -1,0 +1,45 @@
+// Each offered element's accessible state; see accessible_states.h.
+#include "host/accessible_states.h"
+
+#include <algorithm>
+
+namespace northwise {
+
+AccessibleStates::AccessibleStates(WindowCore& core)
+    : core_(core), offered_(offeredInOrder(core.screen(), core.handlers())) {
+    for (const Element* element : offered_) shown_.push_back(shownNow(*element));
+    focus_ = core.keyboardFocus();
+}
+
+bool AccessibleStates::shownNow(const Element& element) const {
+    return core_.screen().isShown(element) || core_.isHeld(element);
+}
+
+AccessibleState AccessibleStates::at(int index) const {
+    Element* element = offered_.at(static_cast<std::size_t>(index));
+    return {element, core_.handlers().access(core_.screen(), *element), shownNow(*element),
+            core_.keyboardFocus() == element, core_.isHeld(*element)};
+}
+
+int AccessibleStates::indexOf(const Element* element) const {
+    const auto found = std::find(offered_.begin(), offered_.end(), element);
+    return found == offered_.end() ? -1 : static_cast<int>(found - offered_.begin());
+}
+
+std::vector<AccessibleChange> AccessibleStates::changes() {
+    std::vector<AccessibleChange> changes;
+    for (int index = 0; index < count(); ++index) {
+        const bool shown = shownNow(*offered_[static_cast<std::size_t>(index)]);
+        if (shown == shown_[static_cast<std::size_t>(index)]) continue;
+        shown_[static_cast<std::size_t>(index)] = shown;
+        changes.push_back({shown ? AccessibleChange::Kind::Shown : AccessibleChange::Kind::Hidden, index});
+    }
+    const Element* focus = core_.keyboardFocus();
+    if (focus != focus_) {
+        focus_ = focus;
+        if (const int index = indexOf(focus); index >= 0) changes.push_back({AccessibleChange::Kind::Focused, index});
+    }
+    return changes;
+}
+
+}  // namespace northwise

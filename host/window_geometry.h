@@ -1,0 +1,29 @@
+// Where a window and its elements stand, for every host: the element under a
+// device pixel of the client area that takes the pointer, the client size
+// the adapted layout fills, and where a window goes centred over another.
+#pragma once
+
+#include "host/pixel_layout.h"
+#include "host/window_core.h"
+
+namespace northwise {
+
+// The shown element under the device pixel that takes the pointer
+// (WindowCore::takesPointer), or null; null outside the client area.
+Element* pointerTargetAt(Screen& screen, const PixelLayout& layout, PixelSize client, int x, int y);
+
+// The client area the window's adapted layout fills, in device pixels.
+PixelSize clientSizeOf(const WindowCore& core, const PixelLayout& layout);
+
+struct PixelPoint {
+    int x = 0, y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// The top left corner that centres a window `outer` large over the window
+// at `around`, then moved as little as keeps it within the work area (its
+// top left corner first, when it is larger). In any one unit: the Win32
+// host's are device pixels, Qt's logical ones.
+PixelPoint centredPosition(const PixelRect& around, PixelSize outer, const PixelRect& workArea);
+
+}  // namespace northwise
