@@ -54,17 +54,9 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
     if (started_ || !QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
     whenFinished(context, std::move(finished));
     process_.setStandardErrorFile(QProcess::nullDevice());
-    // The set names its files from the disc's root, the program's folder's parent.
-    QStringList arguments{folder + QLatin1String("/.."), set};
-    QString program = readAhead;
-    // Where the start file chose the disc's own C library, the read-ahead
-    // runs through its loader, like the menu and the web engine's helpers.
-    const QString loader = qEnvironmentVariable("NORTHWISE_LOADER");
-    if (!loader.isEmpty()) {
-        arguments = QStringList{QStringLiteral("--library-path"), qEnvironmentVariable("NORTHWISE_LIBRARY_PATH"), readAhead} + arguments;
-        program = loader;
-    }
-    process_.start(program, arguments);
+    // The set names its files from the disc's root, the program's folder's
+    // parent. The read-ahead is static: it runs alike with either C library.
+    process_.start(readAhead, QStringList{folder + QLatin1String("/.."), set});
     started_ = process_.waitForStarted();
     return started_;
 }

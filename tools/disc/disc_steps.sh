@@ -115,7 +115,7 @@ carry_library_closure() {
       carried[$soname]=1
       carry "$path" "$soname"
       queue+=("$app/lib/$soname")
-    done < <(ldd "$elf" | awk '$2 == "=>" {print $1, $3}')
+    done < <({ ldd "$elf" || true; } | awk '$2 == "=>" {print $1, $3}')
   done
 }
 
@@ -125,6 +125,7 @@ set_run_paths() {
   local elf origin
   for elf in "${elves[@]}" "$app"/lib/*; do
     strip --strip-unneeded "$elf"
+    ! readelf -d "$elf" | grep -q "no dynamic section" || continue  # static: nothing to find
     case "$elf" in
       "$app"/lib/*) origin='$ORIGIN' ;;
       "$app"/plugins/*) origin='$ORIGIN/../../lib' ;;
@@ -199,6 +200,11 @@ write_sets() {
   expand_whole() { while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done; }
   expand_whole <"$out/start-set" >"$app/start-set"
   expand_whole <"$out/movie-set" >"$app/warm-up-set"
+  # Where the carried C library runs the menu, its generation first, whole:
+  # it is Debian's and small, and every process of the menu maps it.
+  { (cd "$stage" && ls "northwise/$loader" "northwise/$older_systems"/*.so*) | expand_whole; cat "$app/start-set"; } \
+    >"$out/older-start-set"
+  mv "$out/older-start-set" "$app/$older_systems/start-set"
 }
 
 # The start files a desktop looks for at the root. The start file uses the
@@ -243,7 +249,9 @@ add_windows_edition() {
 
 # What the start reads lies first on the disc, in the order it reads it:
 # the start files, the read-ahead and its lists, then the start set's files;
-# then the movie set's files, which the player's warm-up reads in one pass
+# then the carried C library's generation, which only older systems read
+# (the start there reads it first, from here, then the start set); then
+# the movie set's files, which the player's warm-up reads in one pass
 # (the parts of files laid earlier come first, then on along the disc);
 # then the rest of the menu's folder, which a frame of the movie never needs.
 order_disc() {
@@ -252,7 +260,8 @@ order_disc() {
   while read -r path; do
     [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_sets.sh)"
   done <"$out/start-order"
-  { cat "$out/start-order"; cut -d' ' -f1 "$app/warm-up-set"; (cd "$stage" && find northwise -type f | LC_ALL=C sort); } |
+  { cat "$out/start-order"; cut -d' ' -f1 "$app/$older_systems/start-set"; cut -d' ' -f1 "$app/warm-up-set"
+    (cd "$stage" && find northwise -type f | LC_ALL=C sort); } |
     awk '!seen[$0]++' >"$out/disc-order"
   awk 'NR == FNR { place[$0] = NR; next } { print place[$1], $2, $0 }' "$out/disc-order" "$app/warm-up-set" |
     sort -n -k1,1 -k2,2 | cut -d' ' -f3- >"$out/warm-up-set"

@@ -12,8 +12,9 @@
 // the disc in the same order), read by the start file before the menu; or
 // the warm-up set (the parts the overview reads up to the movie's first
 // frame, laid after it), read by the menu's warm-up at idle I/O priority
-// once the menu is on screen. The C and C++ runtime only: it runs on any
-// system the menu runs on, before anything of the menu is loaded.
+// once the menu is on screen. The C and C++ runtime only, linked in: it
+// runs on any system the menu runs on, before anything of the menu is
+// loaded, the C library the disc carries included.
 #include <fcntl.h>
 #include <unistd.h>
 
