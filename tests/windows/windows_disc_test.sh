@@ -54,9 +54,13 @@ for document in License.txt Readme.txt; do
         nw_fail "the Windows program's $document does not say what the Linux view's says"
 done
 
-# The overview's player files beside the program: the Linux edition's.
-diff -r "$build/disc/root/northwise/resources" "$(dirname "$exe")/resources" >"$NW_TMP/player.diff" 2>&1 ||
-    nw_fail "the disc's Windows folder does not carry the Linux edition's player files: $(cat "$NW_TMP/player.diff")"
+# The overview's player files beside the program: the Linux edition's (and
+# its own page icon).
+mapfile -t player_files < <(cd "$build/disc/root/northwise" && find resources -type f)
+for file in "${player_files[@]}"; do
+    cmp -s "$build/disc/root/northwise/$file" "$(dirname "$exe")/$file" ||
+        nw_fail "the disc's Windows folder does not carry the Linux edition's $file"
+done
 
 chmod -R a-w "$medium"
 nw_at_exit 'chmod -R u+w "$medium" 2>/dev/null || true'

@@ -240,8 +240,10 @@ add_windows_edition() {
   [ -d "$windows/resources" ] || fail "the Windows edition in $windows has no movie player files (resources/)"
   while read -r file; do
     case $file in */ruffle/core.ruffle.*.js | */ruffle/*.wasm) [ -f "$app/$file" ] || continue ;; esac
-    cmp -s "$windows/$file" "$app/$file" || fail "the Windows edition's $file differs from the Linux edition's"
     mkdir -p "$(dirname "$stage/windows/$file")"
+    # Its own files (the page's icon) as they are.
+    [ -f "$app/$file" ] || { install -m 644 "$windows/$file" "$stage/windows/$file"; continue; }
+    cmp -s "$windows/$file" "$app/$file" || fail "the Windows edition's $file differs from the Linux edition's"
     ln "$app/$file" "$stage/windows/$file"
   done < <(cd "$windows" && find resources -type f)
   install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
