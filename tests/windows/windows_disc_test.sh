@@ -37,6 +37,8 @@ open=$(autorun_value open)
 icon=$(autorun_value icon)
 label=$(autorun_value label)
 [ "$label" = Northwise ] || nw_fail "autorun.inf labels the disc '$label', not Northwise"
+# The line AutoPlay offers for the program.
+[ -n "$(autorun_value action)" ] || nw_fail "autorun.inf names no action for AutoPlay to offer"
 exe="$medium/${open//\\//}"
 [ -f "$exe" ] || nw_fail "autorun.inf opens '$open', which is not on the disc"
 cmp -s "$exe" "$built" || nw_fail "the disc's $open is not the Windows edition this build made"
