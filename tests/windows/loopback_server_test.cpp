@@ -49,6 +49,10 @@ public:
         socket_ = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
         const DWORD wait = 30'000;
         setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&wait), sizeof wait);
+        // Under Wine a send blocked on a full buffer is not woken when the
+        // server refuses the head and closes the connection; this bounds it.
+        const DWORD sendWait = 5'000;
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&sendWait), sizeof sendWait);
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(static_cast<u_short>(port));
