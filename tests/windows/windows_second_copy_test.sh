@@ -23,6 +23,7 @@ second_start() {
     shift 2
     local windows
     windows=$(nw_windows --all --onlyvisible --name '^Northwise$' | sort)
+    nw_grab "$NW_TMP/before-minimising.png"
     xdotool windowminimize --sync "$NW_WINDOW"
     "${program[@]}" >"$NW_TMP/second.log" 2>&1 &
     local second=$!
@@ -37,17 +38,35 @@ second_start() {
     [ "$status" = 0 ] || nw_fail "$what: the second copy ended with $status: $(cat "$NW_TMP/second.log")"
     back() {
         for window in "$@"; do [ "$(map_state "$window")" = IsViewable ] || return 1; done
-        [ "$(xdotool getactivewindow)" = "$active" ]
+        [ "$(xdotool getactivewindow)" = "$active" ] && menu_as_before
     }
     nw_wait_until 10 "$what: the running menu's windows back, $active in front" back "$@"
+}
+
+# Wine restores a window in steps: mapped and active first, its size and
+# picture after. Clicked before, a click goes astray.
+menu_as_before() {
+    local x y width height
+    read -r x y width height <<<"$(nw_client_geometry "$NW_WINDOW")"
+    [ "$x $y $width $height" = "$NW_WIN_X $NW_WIN_Y $NW_WIN_W $NW_WIN_H" ] || return 1
+    nw_grab "$NW_TMP/now.png"
+    [ "$(nw_pixel_difference "$NW_TMP/before-minimising.png" "$NW_TMP/now.png")" = 0 ]
 }
 
 second_start "a second start beside the menu" "$NW_WINDOW" "$NW_WINDOW"
 
 overview=
+# When it is not there, it tells what the program's windows are, so that a
+# click lost or an overview shown minimised says which.
 overview_open() {
     overview=$(nw_windows --all --onlyvisible --pid "$NW_PID" --name '^Northwise$' | grep -vx "$NW_WINDOW" | head -n 1)
-    [ -n "$overview" ]
+    [ -n "$overview" ] && return
+    local window
+    for window in $(nw_windows --all --pid "$NW_PID" --name '^Northwise$'); do
+        echo "window $window: $(map_state "$window")$([ "$window" = "$NW_WINDOW" ] && echo ' (the menu)')" >&2
+    done
+    echo "active: $(xdotool getactivewindow 2>&1)" >&2; import -window root /tmp/fail.png
+    return 1
 }
 nw_click Imagelbloverview
 nw_wait_until 30 "the overview window" overview_open
