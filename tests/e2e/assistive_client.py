@@ -8,11 +8,10 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import screen_reader  # noqa: E402  (before pyatspi: it sets the library version)
 import pyatspi  # noqa: E402
+from screen_reader import fail, pump  # noqa: E402
 
 PID = int(sys.argv[1])
 CALLS = sys.argv[2]
@@ -29,17 +28,6 @@ PAGE_WALK = [
 ]
 
 
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
 def wait_until(seconds, what, probe):
     deadline = time.time() + seconds
     while time.time() < deadline:
@@ -52,11 +40,7 @@ def wait_until(seconds, what, probe):
 
 
 def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == PID:
-            app.set_cache_mask(Atspi.Cache.NONE)
-            return app
-    return None
+    return screen_reader.application(lambda app: app.get_process_id() == PID)
 
 
 def frames(app):
