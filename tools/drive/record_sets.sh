@@ -4,7 +4,9 @@
 # frame and for its pages after it (every page of its tour, a link handed
 # to the desktop, the overview window painted); the movie set, what the
 # overview reads from a click made as soon as the menu shows to the movie's
-# first frame. Only the pages used (the drive reads no more than asked
+# first frame, and what the warm-up and a click after it read (the player
+# started hidden, then shown: code the click at once never runs, which
+# the warm-up must have read before that click). Only the pages used (the drive reads no more than asked
 # while recording). Starts the menu cold from the simulated drive (no
 # delays) with a disc made without sets, clicks through it, and writes
 # tools/disc/start_set.txt and movie_set.txt with the checksums of the
@@ -44,6 +46,7 @@ tour=()
 for element in "${NW_TOUR[@]}"; do tour+=(${NW_CENTRE[$element]} change); done
 tour+=(${NW_CENTRE[imgBtnSpOffer]} file "$handed_over" ${NW_CENTRE[Imagelbloverview]} window)
 movie=(${NW_CENTRE[Imagelbloverview]} movie)
+warm=(--after-quiet "$work/drive.log" 3 "${movie[@]}")
 nw_recording_xdg_open "$work/bin" "$handed_over"
 
 # record MODEL SET FROM UNTIL STEP...: one cold start from the drive with
@@ -70,6 +73,7 @@ record() {
 for model in none none usb usb; do
     (unset QTWEBENGINE_DISABLE_SANDBOX; record "$model" start - window "${tour[@]}")
     QTWEBENGINE_DISABLE_SANDBOX=1 record "$model" movie first-frame movie "${movie[@]}"
+    QTWEBENGINE_DISABLE_SANDBOX=1 record "$model" movie first-frame movie "${warm[@]}"
 done
 
 # write KIND READS: the set and the checksums of the files it gives parts of.
