@@ -65,7 +65,7 @@ overview_open() {
     for window in $(nw_windows --all --pid "$NW_PID" --name '^Northwise$'); do
         echo "window $window: $(map_state "$window")$([ "$window" = "$NW_WINDOW" ] && echo ' (the menu)')" >&2
     done
-    echo "active: $(xdotool getactivewindow 2>&1)" >&2; import -window root /tmp/fail.png
+    echo "active: $(xdotool getactivewindow 2>&1)" >&2
     return 1
 }
 nw_click Imagelbloverview
