@@ -9,9 +9,8 @@
 # Usage: from_drive_test.sh BUILD_DIR CLICK_PROBE
 # CLICK_PROBE is northwise-bench-click-after-start. Needs root and FUSE
 # (python3-fusepy); elsewhere it is skipped.
-[ "$(id -u)" = 0 ] || { echo "SKIP: the start from the drive runs as root only (it mounts the drive and drops the page cache)"; exit 77; }
-[ -c /dev/fuse ] || { echo "SKIP: no /dev/fuse"; exit 77; }
-/usr/bin/python3 -c 'import fusepy' 2>/dev/null || { echo "SKIP: no python3-fusepy"; exit 77; }
+source "$(dirname "$0")/../support/disc_on_drive.sh"
+nw_skip_without_drive
 source "$(dirname "$0")/../support/failures.sh"
 source "$(dirname "$0")/../../tools/drive/drive.sh"
 build=$(cd "$1" && pwd)
@@ -39,14 +38,8 @@ max_movie_accesses=250
 
 work=$(mktemp -d /tmp/northwise-drive-test.XXXXXX)
 mount_point="$work/medium"
-cleanup() { nw_drive_unmount "$mount_point"; rm -rf "$work"; }
-nw_at_exit cleanup
 
-cmake --build "$build" --target disc >"$work/disc.log" 2>&1 || nw_fail "making the disc failed: $(cat "$work/disc.log")"
-image="$build/disc/northwise.iso"
-xorriso -osirrox on -indev "$image" -extract / "$work/tree" >"$work/extract.log" 2>&1 ||
-    nw_fail "cannot extract the image: $(cat "$work/extract.log")"
-nw_drive_mount none "$image" "$work/tree" "$mount_point" "$work/reads.log" || nw_fail "the simulated drive did not mount"
+nw_disc_on_drive none "$build" "$work"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

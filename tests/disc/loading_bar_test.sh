@@ -7,9 +7,8 @@
 # CLICK_PROBE is northwise-bench-click-after-start, PROGRAM_NAME the name
 # the menu has on the AT-SPI bus. Needs root and FUSE (python3-fusepy);
 # elsewhere it is skipped.
-[ "$(id -u)" = 0 ] || { echo "SKIP: the start from the drive runs as root only (it mounts the drive and drops the page cache)"; exit 77; }
-[ -c /dev/fuse ] || { echo "SKIP: no /dev/fuse"; exit 77; }
-/usr/bin/python3 -c 'import fusepy' 2>/dev/null || { echo "SKIP: no python3-fusepy"; exit 77; }
+source "$(dirname "$0")/../support/disc_on_drive.sh"
+nw_skip_without_drive
 if [ -z "${NW_IN_BUS_SESSION:-}" ]; then
     exec dbus-run-session -- env NW_IN_BUS_SESSION=1 bash "$0" "$@"
 fi
@@ -26,15 +25,9 @@ export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 work=$(mktemp -d /tmp/northwise-loading-bar.XXXXXX)
 NW_CHECK_ERR="$work/check.err"
 mount_point="$work/medium"
-cleanup() { nw_drive_unmount "$mount_point"; rm -rf "$work"; }
-nw_at_exit cleanup
 nw_start_accessibility_bus "$work"
 
-cmake --build "$build" --target disc >"$work/disc.log" 2>&1 || nw_fail "making the disc failed: $(cat "$work/disc.log")"
-image="$build/disc/northwise.iso"
-xorriso -osirrox on -indev "$image" -extract / "$work/tree" >"$work/extract.log" 2>&1 ||
-    nw_fail "cannot extract the image: $(cat "$work/extract.log")"
-nw_drive_mount dvd "$image" "$work/tree" "$mount_point" "$work/reads.log" || nw_fail "the simulated drive did not mount"
+nw_disc_on_drive dvd "$build" "$work"
 
 nw_drive_cold
 nw_click_targets "$build/northwise-snapshot"

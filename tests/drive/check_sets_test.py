@@ -36,6 +36,10 @@ def run_check(tree, folder):
 
 class SmallDisc(unittest.TestCase):
     def setUp(self):
+        self.new_disc()
+
+    # A small disc and sets that fit it, in a folder of their own.
+    def new_disc(self):
         self.work = tempfile.mkdtemp(prefix="northwise-check-sets.")
         self.addCleanup(shutil.rmtree, self.work)
         self.tree = os.path.join(self.work, "disc")
@@ -76,7 +80,7 @@ class SmallDisc(unittest.TestCase):
         }
         for name, (change, stale) in cases.items():
             with self.subTest(name):
-                self.setUp()
+                self.new_disc()
                 change()
                 result = run_check(self.tree, self.sets)
                 self.assertEqual(result.returncode, 1, f"{name}: the check passed stale sets")
