@@ -35,6 +35,9 @@ program_pid=$!
 window_drawn() { grep -q 'set_title("Northwise")' "$runtime/program.log" && grep -q 'attach(wl_buffer' "$runtime/program.log"; }
 nw_wait_until 30 "the program's window on Wayland" window_drawn
 kill -0 "$program_pid" 2>/dev/null || nw_fail "the program ended on Wayland"
+# Ended before the host test, whose menu then has the compositor alone.
+nw_stop "$program_pid"
+program_pid=
 
-QT_QPA_PLATFORM=wayland "$host_test" || nw_fail "the menu on Wayland"
+QT_QPA_PLATFORM=wayland nw_finish 120 "the menu's test on Wayland" "$host_test" || nw_fail "the menu on Wayland"
 echo "PASS"

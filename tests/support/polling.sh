@@ -55,3 +55,25 @@ nw_stop() {
         wait "$pid" 2>/dev/null || true
     done
 }
+
+# nw_finish SECONDS DESCRIPTION COMMAND... : runs COMMAND and returns its
+# status; one still running after that long fails the script with every
+# thread's stack (gdb), so a hang names where it hangs.
+nw_finish() {
+    local seconds=$1 what=$2 pid deadline status=0
+    shift 2
+    "$@" &
+    pid=$!
+    deadline=$(nw_deadline "$seconds")
+    while [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]] && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
+    if [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]]; then
+        local stacks
+        stacks=$(timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' || echo "(gdb could not read its stacks)")
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        nw_fail "$what did not end within ${seconds}s; its threads were at:
+$stacks"
+    fi
+    wait "$pid" || status=$?
+    return "$status"
+}
