@@ -52,13 +52,13 @@ movie=$(awk '$1 == "movie" { print $3 }' "$work/probe.log")
 awk -v until="$first_frame" '$1 <= until' "$work/reads.log" >"$work/start.log"
 awk -v from="$first_frame" -v until="$movie" '$1 > from && $1 <= until' "$work/reads.log" >"$work/movie.log"
 grep -q ' /northwise/northwise$' "$work/start.log" ||
-    nw_fail "the drive never served the menu's program: the start ran something else ($(cut -d' ' -f6 "$work/reads.log" | sort -u | head))"
+    nw_fail "the drive never served the menu's program: the start ran something else ($(cut -d' ' -f7 "$work/reads.log" | sort -u | head))"
 # count NAME LOG BOUND: fails when the reads in LOG paid more than BOUND accesses.
 count() {
     local bytes accesses
     read -r bytes accesses <<<"$(nw_drive_reads "$2" 1)"
     [ "$accesses" -le "$3" ] ||
-        nw_fail "$1 read $bytes bytes in $accesses accesses, more than $3 (if the menu now loads other pages, record the sets again: tools/drive/record_sets.sh); the reads that paid an access (position, bytes, offset, file): $(awk '$4 == 1 { print $2, $3, $5, $6 }' "$2")"
+        nw_fail "$1 read $bytes bytes in $accesses accesses, more than $3 (if the menu now loads other pages, record the sets again: tools/drive/record_sets.sh); the reads that paid an access (position, bytes from the medium, accesses, offset and length in the file, file): $(awk '$4 >= 1 { print $2, $3, $4, $5, $6, $7 }' "$2")"
     echo "$1: $accesses accesses, $bytes bytes"
 }
 count "the start before its first frame" "$work/start.log" "$max_accesses"

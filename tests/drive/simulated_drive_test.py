@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # The simulated drive's model: where it takes each file to lie on the medium
-# (checked against the bytes of a real image) and which reads it charges an
-# access for.
+# (checked against the bytes of a real image, a compressed file's blocks
+# too) and which reads it charges an access for.
 #   simulated_drive_test.py   (exit 77: the Debian packages it needs are missing)
 import io
 import os
@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "drive"))
 try:
@@ -22,27 +23,70 @@ if not shutil.which("xorriso"):
     sys.exit(77)
 
 KIB = 1024
+BLOCK = simulated_drive.BLOCK
 
 
-class MediumPositions(unittest.TestCase):
+def make_image(work, files, compressed=()):
+    """An image of FILES (path: bytes), those in COMPRESSED stored as zisofs."""
+    tree = os.path.join(work, "tree")
+    for path, content in files.items():
+        os.makedirs(os.path.dirname(tree + path), exist_ok=True)
+        with open(tree + path, "wb") as file:
+            file.write(content)
+    image = os.path.join(work, "image.iso")
+    command = ["xorriso", "-as", "mkisofs", "-quiet", "-R", "-o", image, tree, "--"]
+    for path in compressed:
+        command += ["-set_filter", "--zisofs", path, "--"]
+    subprocess.run(command, check=True, capture_output=True)
+    return image
+
+
+class MediumLayouts(unittest.TestCase):
     def test_each_file_is_found_where_the_image_holds_its_bytes(self):
         with tempfile.TemporaryDirectory() as work:
-            tree = os.path.join(work, "tree")
             files = {"/a.bin": os.urandom(5000), "/lib/b.so": os.urandom(3 * 2048 + 1),
                      "/it's “quoted” é": b"text"}
-            for path, content in files.items():
-                os.makedirs(os.path.dirname(tree + path), exist_ok=True)
-                with open(tree + path, "wb") as file:
-                    file.write(content)
-            image = os.path.join(work, "image.iso")
-            subprocess.run(["xorriso", "-as", "mkisofs", "-quiet", "-R", "-o", image, tree], check=True,
-                           capture_output=True)
-            positions = simulated_drive.medium_positions(image)
-            self.assertEqual(sorted(positions), sorted(files))
+            image = make_image(work, files)
+            layouts = simulated_drive.medium_layouts(image)
+            self.assertEqual(sorted(layouts), sorted(files))
             with open(image, "rb") as medium:
                 for path, content in files.items():
-                    medium.seek(positions[path])
-                    self.assertEqual(medium.read(len(content)), content, f"{path} is not at {positions[path]}")
+                    self.assertIsInstance(layouts[path], simulated_drive.Plain, path)
+                    [(position, size)] = layouts[path].pieces(0, len(content))
+                    medium.seek(position)
+                    self.assertEqual(medium.read(size), content, f"{path} is not at {position}")
+
+    def test_a_compressed_file_costs_the_blocks_that_hold_what_is_asked_once_with_their_table(self):
+        block = 32 * KIB
+        # Blocks of text that compress, one of zeros (stored as no bytes), and a short last one.
+        content = b"".join(os.urandom(64).hex().encode() * (block // 128) for _ in range(3)) + bytes(block) + b"end"
+        with tempfile.TemporaryDirectory() as work:
+            image = make_image(work, {"/lib/big.so": content, "/plain": b"x"}, compressed=["/lib/big.so"])
+            layout = simulated_drive.medium_layouts(image)["/lib/big.so"]
+            self.assertIsInstance(layout, simulated_drive.Zisofs)
+            self.assertEqual(layout.block_size, block)
+            with open(image, "rb") as medium:
+                def block_bytes(number):
+                    medium.seek(layout.position + layout.starts[number])
+                    return medium.read(layout.starts[number + 1] - layout.starts[number])
+
+                def sectors(pieces):
+                    return {position // BLOCK + i for position, size in pieces for i in range(size // BLOCK)}
+
+                def sectors_of_block(number):
+                    begin, end = layout.position + layout.starts[number], layout.position + layout.starts[number + 1]
+                    return set(range(begin // BLOCK, -(-end // BLOCK)))
+
+                table_sector = {(layout.position + layout.table_at) // BLOCK}
+                self.assertEqual(zlib.decompress(block_bytes(1)), content[block:2 * block])
+                self.assertEqual(zlib.decompress(block_bytes(4)), b"end")
+                first = sectors(layout.pieces(block + 10, 100))
+                self.assertEqual(first, table_sector | sectors_of_block(1), "the table's sector and the block")
+                self.assertEqual(layout.pieces(block + 5000, 4096), [], "a block is read once")
+                spanning = sectors(layout.pieces(2 * block - 1, 2))
+                self.assertEqual(spanning, sectors_of_block(2) - first, "only what is not read yet, each sector once")
+                self.assertEqual(layout.pieces(3 * block, 4096), [], "a block of zeros reads nothing")
+                self.assertEqual(sectors(layout.pieces(4 * block, 3)), sectors_of_block(4) - first - spanning)
 
 
 class Accesses(unittest.TestCase):
@@ -62,7 +106,8 @@ class Accesses(unittest.TestCase):
                 log = io.StringIO()
                 drive = simulated_drive.Drive("none", log)
                 for position, size in reads:
-                    self.assertEqual(len(drive.read(position, size, lambda size=size: b"x" * size, "/f", 0)), size)
+                    served = drive.read(simulated_drive.Plain(position), 0, size, lambda size=size: b"x" * size, "/f")
+                    self.assertEqual(len(served), size)
                 paid = [int(line.split()[3]) for line in log.getvalue().splitlines()]
                 self.assertEqual(paid, expected)
 
@@ -87,7 +132,7 @@ class Accesses(unittest.TestCase):
                 slept = []
                 drive = simulated_drive.Drive(model, io.StringIO(), sleep=slept.append, clock=lambda: now[0])
                 for position, size in reads:
-                    drive.read(position, size, lambda size=size: from_tree(size), "/f", 0)
+                    drive.read(simulated_drive.Plain(position), 0, size, lambda size=size: from_tree(size), "/f")
                 expected = [max(0.0, cost - 0.001) for cost in costs]
                 self.assertEqual(len(slept), len(expected))
                 for seconds, cost in zip(slept, expected):

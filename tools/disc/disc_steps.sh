@@ -227,10 +227,10 @@ write_start_files() {
 # The Windows edition in a folder of its own with the documents it opens
 # beside itself, with Windows' line ends (Notepad before 2018 shows a file
 # of bare line feeds as one line), started by Windows' AutoPlay through
-# autorun.inf. Its movie
-# player's files are the Linux edition's, the same Ruffle core included
-# (browsers on Windows 10 and 11 have WebAssembly's extensions too): hard
-# links to the same files make the image store them once (15 MB).
+# autorun.inf. Its movie player's files are the Linux edition's, the same
+# Ruffle core included (browsers on Windows 10 and 11 have WebAssembly's
+# extensions too), checked to be so and linked here; the image stores
+# them apart, since it compresses the Linux edition's (write_image).
 add_windows_edition() {
   local windows="$build/windows" file
   [ -f "$windows/northwise.exe" ] || fail "no Windows edition in $windows (cmake --build $build --target windows)"
@@ -276,11 +276,19 @@ order_disc() {
 # view keeps windows/ and autorun.inf: hidden there they would be hidden
 # from the plain ISO 9660 tree as well, and a Linux user may hand the
 # Windows edition on by copying the disc.
+# The Linux edition's folder is stored compressed (zisofs, which Linux's
+# ISO 9660 driver unpacks as it reads, a 32 KiB block at a time): a drive
+# reads the web engine's library in a third of the time, and unpacking
+# costs far less than the drive's time saved. Only Linux reads that
+# folder; the Windows edition's player files, the same as the Linux
+# edition's, are stored apart, as they are.
 write_image() {
   local hidden=() entry
   for entry in autorun start-northwise northwise; do hidden+=(-hide-joliet "$stage/$entry"); done
   find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
   xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE "${hidden[@]}" --sort-weight-list "$out/sort-weights" \
-    -o "$out/northwise.iso" "$stage"
+    -o "$out/northwise.iso" "$stage" -- \
+    -zisofs level=9:block_size=32k -find /northwise -type f -exec set_filter --zisofs -- 2>"$out/image.log" ||
+    fail "xorriso could not write the image: $(cat "$out/image.log")"
   echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
 }

@@ -19,10 +19,18 @@
 # pages a program used (for recording them, not for timing: a real mount
 # reads ahead).
 #
-# Each read is one log line: "SECONDS POSITION BYTES ACCESS OFFSET PATH",
-# SECONDS since the epoch when it was served, POSITION its first byte on the
-# medium, ACCESS 1 when it paid the access time, OFFSET its first byte in
-# the file.
+# A file the image stores compressed (zisofs, which the kernel's ISO 9660
+# driver unpacks as it reads) costs what the kernel reads for it: each
+# compressed block that holds a byte asked for, whole, once (unpacked, a
+# block fills the page cache with all its pages), and the sector of the
+# file's block table that says where that block lies, in whole sectors of
+# 2 KiB, each once (the kernel's buffer cache keeps them).
+#
+# Each read is one log line: "SECONDS POSITION BYTES ACCESSES OFFSET LENGTH
+# PATH", SECONDS since the epoch when it was served, POSITION the first byte
+# it took from the medium (-1 for none), BYTES how many it took there,
+# ACCESSES how many times it paid the access time, OFFSET and LENGTH the
+# part of the file it served.
 import argparse
 import errno
 import os
@@ -45,21 +53,89 @@ BLOCK = 2048
 NEAR_AFTER = 256 * 1024
 
 
-def medium_positions(image):
-    """Each file's first byte on the medium, by its path in the image."""
+ZISOFS_MAGIC = bytes.fromhex("37e45396c9dbd607")
+
+
+class Plain:
+    """A file stored as it is, from POSITION on."""
+
+    def __init__(self, position):
+        self.position = position
+
+    def pieces(self, offset, size):
+        return [(self.position + offset, size)]
+
+
+class Zisofs:
+    """A file stored compressed in blocks, from POSITION on: its header, a
+    table of where each block begins, then the blocks."""
+
+    def __init__(self, position, header):
+        self.position = position
+        self.block_size = 1 << header[13]
+        table_at = header[12] * 4
+        count = -(-int.from_bytes(header[8:12], "little") // self.block_size) + 1
+        self.table_at = table_at
+        self.starts = [int.from_bytes(header[table_at + 4 * i:table_at + 4 * i + 4], "little") for i in range(count)]
+        self.blocks_read = set()
+        self.sectors_read = set()
+
+    @staticmethod
+    def table_bytes(header_start):
+        """How much of the file's start holds its header and table."""
+        size, table_at, shift = int.from_bytes(header_start[8:12], "little"), header_start[12] * 4, header_start[13]
+        return table_at + 4 * (-(-size // (1 << shift)) + 1)
+
+    def pieces(self, offset, size):
+        wanted = []
+        for block in range(offset // self.block_size, (offset + max(size, 1) - 1) // self.block_size + 1):
+            if block in self.blocks_read or block + 1 >= len(self.starts):
+                continue
+            self.blocks_read.add(block)
+            # The kernel reads the table's sector with this block's start and
+            # end, then the block's own sectors (an empty one is zeros).
+            wanted += [(self.position + self.table_at + 4 * entry) // BLOCK for entry in (block, block + 1)]
+            begin, end = self.position + self.starts[block], self.position + self.starts[block + 1]
+            wanted += range(begin // BLOCK, -(-end // BLOCK)) if end > begin else []
+        # Each sector once, as the kernel's buffer cache keeps them; runs of
+        # sectors read in one go.
+        result = []
+        for sector in wanted:
+            if sector in self.sectors_read:
+                continue
+            self.sectors_read.add(sector)
+            if result and result[-1][0] + result[-1][1] == sector * BLOCK:
+                result[-1] = (result[-1][0], result[-1][1] + BLOCK)
+            else:
+                result.append((sector * BLOCK, BLOCK))
+        return result
+
+
+def medium_layouts(image):
+    """How each file lies on the medium, by its path in the image."""
     report = subprocess.run(
         ["xorriso", "-indev", image, "-find", "/", "-type", "f", "-exec", "report_lba", "--"],
         check=True, capture_output=True, text=True).stdout
-    positions = {}
-    for line in report.splitlines():
-        found = re.match(r"File data lba:\s*\d+\s*,\s*(\d+)\s*,\s*\d+\s*,\s*\d+\s*,\s*'(.*)'$", line)
-        # A file larger than one extent has a line per extent; the first counts.
-        if found:
-            path = found.group(2).replace("'\"'\"'", "'")
-            positions.setdefault(path, int(found.group(1)) * BLOCK)
-    if not positions:
+    layouts = {}
+    with open(image, "rb") as medium:
+        for line in report.splitlines():
+            found = re.match(r"File data lba:\s*\d+\s*,\s*(\d+)\s*,\s*\d+\s*,\s*(\d+)\s*,\s*'(.*)'$", line)
+            # A file larger than one extent has a line per extent; the first counts.
+            if not found:
+                continue
+            position, size, path = int(found.group(1)) * BLOCK, int(found.group(2)), found.group(3).replace("'\"'\"'", "'")
+            if path in layouts:
+                continue
+            medium.seek(position)
+            head = medium.read(16)
+            if head[:8] == ZISOFS_MAGIC and int.from_bytes(head[8:12], "little") == size:
+                medium.seek(position)
+                layouts[path] = Zisofs(position, medium.read(Zisofs.table_bytes(head)))
+            else:
+                layouts[path] = Plain(position)
+    if not layouts:
         sys.exit(f"simulated_drive: xorriso reported no file of {image}")
-    return positions
+    return layouts
 
 
 class Drive:
@@ -75,7 +151,9 @@ class Drive:
         self.serving = 0
         self.previous_end = None
 
-    def read(self, position, size, read_bytes, path, offset):
+    def read(self, layout, offset, size, read_bytes, path):
+        """The bytes read_bytes() gives, after the time the medium takes
+        for what layout says lies under OFFSET and SIZE of the file."""
         with self.turn:
             ticket = self.next_ticket
             self.next_ticket += 1
@@ -84,12 +162,18 @@ class Drive:
         try:
             began = self.clock()
             data = read_bytes()
-            near = self.previous_end is not None and 0 <= position - self.previous_end <= NEAR_AFTER
-            cost = (len(data) / self.rate if self.rate else 0.0) + (0.0 if near else self.access_time)
+            pieces = layout.pieces(offset, len(data))
+            cost, accesses, taken = 0.0, 0, 0
+            for position, length in pieces:
+                near = self.previous_end is not None and 0 <= position - self.previous_end <= NEAR_AFTER
+                cost += (length / self.rate if self.rate else 0.0) + (0.0 if near else self.access_time)
+                accesses += 0 if near else 1
+                taken += length
+                self.previous_end = position + length
             # The tree's own disk time counts towards the model's.
             self.sleep(max(0.0, cost - (self.clock() - began)))
-            self.previous_end = position + len(data)
-            self.log.write(f"{time.time():.6f} {position} {len(data)} {0 if near else 1} {offset} {path}\n")
+            first = pieces[0][0] if pieces else -1
+            self.log.write(f"{time.time():.6f} {first} {taken} {accesses} {offset} {len(data)} {path}\n")
             self.log.flush()
             return data
         finally:
@@ -99,9 +183,9 @@ class Drive:
 
 
 class MediumView(Operations):
-    def __init__(self, tree, positions, drive):
+    def __init__(self, tree, layouts, drive):
         self.tree = tree
-        self.positions = positions
+        self.layouts = layouts
         self.drive = drive
 
     def _real(self, path):
@@ -127,9 +211,9 @@ class MediumView(Operations):
         return os.open(self._real(path), os.O_RDONLY)
 
     def read(self, path, size, offset, fh):
-        if path not in self.positions:
+        if path not in self.layouts:
             raise FuseOSError(errno.EIO)
-        return self.drive.read(self.positions[path] + offset, size, lambda: os.pread(fh, size, offset), path, offset)
+        return self.drive.read(self.layouts[path], offset, size, lambda: os.pread(fh, size, offset), path)
 
     def release(self, path, fh):
         os.close(fh)
@@ -149,9 +233,9 @@ def main():
     parser.add_argument("tree")
     parser.add_argument("mount_point")
     args = parser.parse_args()
-    positions = medium_positions(args.image)
+    layouts = medium_layouts(args.image)
     with open(args.log, "a", buffering=1) as log:
-        view = MediumView(os.path.abspath(args.tree), positions, Drive(args.model, log))
+        view = MediumView(os.path.abspath(args.tree), layouts, Drive(args.model, log))
         options = {"max_readahead": 0} if args.exact else {}
         FUSE(view, args.mount_point, foreground=True, ro=True, allow_other=True, kernel_cache=True,
              attr_timeout=3600, entry_timeout=3600, fsname="simulated-drive", **options)

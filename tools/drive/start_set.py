@@ -31,8 +31,8 @@ def laid_first():
 def parts_by_file(log):
     parts = {}
     for line in open(log):
-        _, _, size, _, offset, path = line.rstrip("\n").split(" ", 5)
-        parts.setdefault(path.lstrip("/"), []).append((int(offset), int(offset) + int(size)))
+        _, _, _, _, offset, length, path = line.rstrip("\n").split(" ", 6)
+        parts.setdefault(path.lstrip("/"), []).append((int(offset), int(offset) + int(length)))
     return parts
 
 
