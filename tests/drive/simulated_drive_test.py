@@ -87,6 +87,8 @@ class MediumLayouts(unittest.TestCase):
                 self.assertEqual(spanning, sectors_of_block(2) - first, "only what is not read yet, each sector once")
                 self.assertEqual(layout.pieces(3 * block, 4096), [], "a block of zeros reads nothing")
                 self.assertEqual(sectors(layout.pieces(4 * block, 3)), sectors_of_block(4) - first - spanning)
+                layout.forget()
+                self.assertEqual(sectors(layout.pieces(block + 10, 100)), first, "read again once the cache is dropped")
 
 
 class Accesses(unittest.TestCase):

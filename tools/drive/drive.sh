@@ -40,6 +40,8 @@ nw_drive_unmount() {
 nw_drive_cold() {
     sync
     echo 3 >/proc/sys/vm/drop_caches
+    # The drive then forgets the compressed blocks it took as unpacked in memory.
+    [ -z "${NW_DRIVE_PID:-}" ] || kill -USR1 "$NW_DRIVE_PID"
 }
 
 nw_drive_reads() {

@@ -9,7 +9,8 @@
 # IMAGE is the ISO image (it says where each file lies on the medium), TREE
 # the image extracted (it serves the bytes), MOUNT_POINT where the view
 # appears. Runs until the view is unmounted (umount MOUNT_POINT). Needs
-# root, or a user allowed to mount FUSE with allow_other.
+# root, or a user allowed to mount FUSE with allow_other. Send it SIGUSR1
+# when the page cache has been dropped.
 #
 # The model: reads are served one at a time in arrival order; a read of N
 # bytes costs N / rate, plus the access time unless it starts within 256 KiB
@@ -35,6 +36,7 @@ import argparse
 import errno
 import os
 import re
+import signal
 import subprocess
 import sys
 import threading
@@ -65,6 +67,9 @@ class Plain:
     def pieces(self, offset, size):
         return [(self.position + offset, size)]
 
+    def forget(self):
+        pass
+
 
 class Zisofs:
     """A file stored compressed in blocks, from POSITION on: its header, a
@@ -77,6 +82,10 @@ class Zisofs:
         count = -(-int.from_bytes(header[8:12], "little") // self.block_size) + 1
         self.table_at = table_at
         self.starts = [int.from_bytes(header[table_at + 4 * i:table_at + 4 * i + 4], "little") for i in range(count)]
+        self.forget()
+
+    def forget(self):
+        """The page cache dropped: the blocks the kernel kept unpacked are gone."""
         self.blocks_read = set()
         self.sectors_read = set()
 
@@ -224,6 +233,14 @@ class MediumView(Operations):
                 "f_files": st.f_files, "f_ffree": 0, "f_namemax": st.f_namemax}
 
 
+def forget_when_told(layouts, drive):
+    while True:
+        signal.sigwait({signal.SIGUSR1})
+        with drive.turn:
+            for layout in layouts.values():
+                layout.forget()
+
+
 def main():
     parser = argparse.ArgumentParser(description="A read-only view of an extracted disc image, read at a drive's speed.")
     parser.add_argument("--model", choices=sorted(MODELS), required=True)
@@ -234,8 +251,13 @@ def main():
     parser.add_argument("mount_point")
     args = parser.parse_args()
     layouts = medium_layouts(args.image)
+    # SIGUSR1 says the page cache was dropped (drive.sh's nw_drive_cold). A
+    # thread of its own waits for it: FUSE's threads run no Python handler.
+    signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGUSR1})
     with open(args.log, "a", buffering=1) as log:
-        view = MediumView(os.path.abspath(args.tree), layouts, Drive(args.model, log))
+        drive = Drive(args.model, log)
+        threading.Thread(target=forget_when_told, args=(layouts, drive), daemon=True).start()
+        view = MediumView(os.path.abspath(args.tree), layouts, drive)
         options = {"max_readahead": 0} if args.exact else {}
         FUSE(view, args.mount_point, foreground=True, ro=True, allow_other=True, kernel_cache=True,
              attr_timeout=3600, entry_timeout=3600, fsname="simulated-drive", **options)
