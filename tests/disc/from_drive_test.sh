@@ -2,9 +2,10 @@
 # disc's start file run cold from the simulated drive (tools/drive/, with no
 # delays), the overview entry clicked as soon as the menu's first frame is
 # painted, until the movie's first frame. The drive must have served the
-# menu itself, in at most max_accesses accesses before its first frame, and
-# the movie in at most max_movie_accesses after it: each costs a DVD drive
-# 0.1 s, so the counts hold the start and the movie from a disc where a
+# menu itself, in at most max_accesses accesses and max_start_megabytes of
+# the medium before its first frame, and the movie within its own two
+# bounds after it: each access costs a DVD drive 0.1 s and each MB as
+# much, so the counts hold the start and the movie from a disc where a
 # timed test could not (times are in bench/disc_start_bench.sh).
 # Usage: from_drive_test.sh BUILD_DIR CLICK_PROBE
 # CLICK_PROBE is northwise-bench-click-after-start. Needs root and FUSE
@@ -25,16 +26,22 @@ export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 # pages the recording never saw. A start set gone stale, or a first frame
 # that loads more, misses at every part again (246 accesses without the
 # read-ahead: 25 s from a DVD), and each access costs a DVD drive 0.1 s of
-# the 3 s the start may take, of which reading the set's 19 MB takes 1.9.
+# the 3 s the start may take. Reading the set's 19 MB, stored compressed,
+# takes 11 MB of the medium today (1.1 s of a DVD's time); 14 MB leaves room
+# for a few more pages, and stored as they are they take 19.
 max_accesses=12
-# 160 to 190 today: the warm-up's pass over the movie set, hurried by the
-# click, pays an access at each gap of over 1 MiB between the parts it reads
-# (inside the web engine's library, mostly) and at each stretch of over
-# 256 KiB it finds in memory already (inside Qt's libraries, whose pages
-# the start read); 250 leaves room for the pages a start touches or not.
-# Without the set, or with one gone stale, the player's 3000 parts are read
-# a page or a few at a time, at well over a thousand accesses.
-max_movie_accesses=250
+max_start_megabytes=14
+# 55 to 70 today: the warm-up's pass over the movie set, hurried by the
+# click, pays an access at each gap between the parts it reads that the
+# drive cannot skip (inside the web engine's library, mostly), at each
+# sector of a compressed file's block table it goes back for, and at the
+# pages the menu reads meanwhile; 120 leaves room for the pages a start
+# touches or not. Without the set, or with one gone stale, the player's
+# 3000 parts are read a page or a few at a time, at well over a thousand
+# accesses. The reads take 71 MB of the medium today; 90 leaves room, and
+# stored as they are the same reads take about 140.
+max_movie_accesses=120
+max_movie_megabytes=90
 
 work=$(mktemp -d /tmp/northwise-drive-test.XXXXXX)
 mount_point="$work/medium"
@@ -53,14 +60,17 @@ awk -v until="$first_frame" '$1 <= until' "$work/reads.log" >"$work/start.log"
 awk -v from="$first_frame" -v until="$movie" '$1 > from && $1 <= until' "$work/reads.log" >"$work/movie.log"
 grep -q ' /northwise/northwise$' "$work/start.log" ||
     nw_fail "the drive never served the menu's program: the start ran something else ($(cut -d' ' -f7 "$work/reads.log" | sort -u | head))"
-# count NAME LOG BOUND: fails when the reads in LOG paid more than BOUND accesses.
+# count NAME LOG MAX_ACCESSES MAX_MEGABYTES: fails when the reads in LOG paid
+# more accesses, or took more of the medium, than that.
 count() {
     local bytes accesses
     read -r bytes accesses <<<"$(nw_drive_reads "$2" 1)"
     [ "$accesses" -le "$3" ] ||
         nw_fail "$1 read $bytes bytes in $accesses accesses, more than $3 (if the menu now loads other pages, record the sets again: tools/drive/record_sets.sh); the reads that paid an access (position, bytes from the medium, accesses, offset and length in the file, file): $(awk '$4 >= 1 { print $2, $3, $4, $5, $6, $7 }' "$2")"
+    [ "$bytes" -le "$(($4 * 1000000))" ] ||
+        nw_fail "$1 took $bytes bytes of the medium, more than $4 MB (is the Linux edition's folder still stored compressed?); the largest files it read (bytes from the medium, file): $(awk '{ taken[$7] += $3 } END { for (f in taken) print taken[f], f }' "$2" | sort -rn | head -5 | paste -sd';')"
     echo "$1: $accesses accesses, $bytes bytes"
 }
-count "the start before its first frame" "$work/start.log" "$max_accesses"
-count "the movie clicked at once, up to its first frame" "$work/movie.log" "$max_movie_accesses"
+count "the start before its first frame" "$work/start.log" "$max_accesses" "$max_start_megabytes"
+count "the movie clicked at once, up to its first frame" "$work/movie.log" "$max_movie_accesses" "$max_movie_megabytes"
 echo PASS
