@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 # The start set made from a start's reads: which gaps between the pages a
-# start used the read-ahead skips and which it reads through.
+# start used the read-ahead skips and which it reads through; and which of
+# the movie's parts the start reads with its own.
 #   start_set_test.py
 import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "drive"))
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+sys.path[:0] = [os.path.join(TOOLS, "drive"), os.path.join(TOOLS, "disc")]
 import start_set
+import with_movie_parts
 
 KIB = 1024
 MIB = 1024 * KIB
@@ -39,6 +42,29 @@ class Merged(unittest.TestCase):
         for name, (reads, parts) in self.CASES.items():
             with self.subTest(name):
                 self.assertEqual(start_set.merged(reads, SIZE), parts)
+
+
+class WithMovieParts(unittest.TestCase):
+    START = [("lib/a.so", 0, 64 * KIB), ("lib/a.so", 1 * MIB, 1 * MIB + 64 * KIB), ("lib/b.so", 0, 4 * KIB)]
+    # (the movie's parts, the parts the start reads)
+    CASES = {
+        "a part between two of the start's, a drive's free skip from one, is read with them":
+            ([("lib/a.so", 200 * KIB, 300 * KIB)],
+             [("lib/a.so", 0, 64 * KIB), ("lib/a.so", 200 * KIB, 300 * KIB), ("lib/a.so", 1 * MIB, 1 * MIB + 64 * KIB),
+              ("lib/b.so", 0, 4 * KIB)]),
+        "overlapping parts become one":
+            ([("lib/a.so", 32 * KIB, 128 * KIB)],
+             [("lib/a.so", 0, 128 * KIB), ("lib/a.so", 1 * MIB, 1 * MIB + 64 * KIB), ("lib/b.so", 0, 4 * KIB)]),
+        "a part farther off than a free skip stays the movie's":
+            ([("lib/a.so", 400 * KIB, 500 * KIB), ("lib/b.so", 300 * KIB, 304 * KIB)], START),
+        "a file the start does not read stays the movie's":
+            ([("lib/c.so", 0, 4 * KIB)], START),
+    }
+
+    def test_parts(self):
+        for name, (movie, expected) in self.CASES.items():
+            with self.subTest(name):
+                self.assertEqual(with_movie_parts.as_read(self.START, movie), expected)
 
 
 if __name__ == "__main__":

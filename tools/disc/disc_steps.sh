@@ -189,8 +189,9 @@ check_sets() {
 }
 
 # The sets as the read-ahead reads them: the program's own files whole; in
-# the set the warm-up reads, the parts in the order they lie on the disc
-# (order_disc sorts it).
+# the start set, the movie's parts of the same files too; in the set the
+# warm-up reads, the parts in the order they lie on the disc (order_disc
+# sorts it).
 write_sets() {
   local kind
   for kind in start movie; do
@@ -198,8 +199,9 @@ write_sets() {
     [ -n "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || read_facts "$here/${kind}_set.txt" >"$out/$kind-set" || true
   done
   expand_whole() { while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done; }
-  expand_whole <"$out/start-set" >"$app/start-set"
   expand_whole <"$out/movie-set" >"$app/warm-up-set"
+  expand_whole <"$out/start-set" >"$out/start-set-alone"
+  "$here/with_movie_parts.py" "$out/start-set-alone" "$app/warm-up-set" >"$app/start-set"
   # Where the carried C library runs the menu, its generation first, whole:
   # it is Debian's and small, and every process of the menu maps it.
   { (cd "$stage" && ls "northwise/$loader" "northwise/$older_systems"/*.so*) | expand_whole; cat "$app/start-set"; } \

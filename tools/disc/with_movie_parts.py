@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+# The start set as the start reads it: the recorded start set and the movie
+# set's parts that lie among its own, within what a drive skips without an
+# access (256 KiB) of a part of the same file, each file's parts merged in
+# order. Those parts (of Qt's libraries, mostly, which the menu and the
+# player share) cost the start only their bytes, where a click on the
+# overview made at once would have sent the drive back for them, an
+# access each. Parts farther off (most of ICU's data) stay in the movie set.
+#
+#   with_movie_parts.py START_SET MOVIE_SET > START_SET_AS_READ
+#
+# Both sets have a line "PATH OFFSET LENGTH" per part.
+import bisect
+import sys
+
+NEAR = 256 * 1024
+
+
+def parts(listed):
+    for line in open(listed):
+        path, offset, length = line.split()
+        yield path, int(offset), int(offset) + int(length)
+
+
+def near(sorted_ranges, begin, end):
+    """Whether BEGIN..END lies within NEAR of one of the ranges."""
+    at = bisect.bisect_left(sorted_ranges, (begin, end))
+    for other_begin, other_end in sorted_ranges[max(0, at - 1):at + 1]:
+        if other_begin - NEAR <= end and begin <= other_end + NEAR:
+            return True
+    return False
+
+
+def as_read(start_parts, movie_parts):
+    """(path, begin, end) of each part the start reads, in its order."""
+    ranges = {}  # in the order the start first reads each file
+    for path, begin, end in start_parts:
+        ranges.setdefault(path, []).append((begin, end))
+    starts = {path: sorted(file_ranges) for path, file_ranges in ranges.items()}
+    for path, begin, end in movie_parts:
+        if path in ranges and near(starts[path], begin, end):
+            ranges[path].append((begin, end))
+    result = []
+    for path, file_ranges in ranges.items():
+        merged = []
+        for begin, end in sorted(file_ranges):
+            if merged and begin <= merged[-1][1]:
+                merged[-1][1] = max(merged[-1][1], end)
+            else:
+                merged.append([begin, end])
+        result += [(path, begin, end) for begin, end in merged]
+    return result
+
+
+def main():
+    start_set, movie_set = sys.argv[1:]
+    for path, begin, end in as_read(parts(start_set), parts(movie_set)):
+        print(path, begin, end - begin)
+
+
+if __name__ == "__main__":
+    main()
