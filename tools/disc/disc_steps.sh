@@ -189,7 +189,7 @@ check_sets() {
 }
 
 # The sets as the read-ahead reads them: the program's own files whole; in
-# the start set, the movie's parts of the same files too; in the set the
+# the start set, the movie's parts that lie among its own too; in the set the
 # warm-up reads, the parts in the order they lie on the disc (order_disc
 # sorts it).
 write_sets() {

@@ -34,4 +34,4 @@ write_sets                  # northwise/start-set, northwise/warm-up-set
 write_start_files           # autorun, start-northwise
 add_windows_edition         # windows/, autorun.inf
 order_disc                  # the start set first, then the movie set, then the rest
-write_image                 # northwise.iso
+write_image                 # northwise.iso, the Linux edition's folder compressed
