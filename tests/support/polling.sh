@@ -38,6 +38,9 @@ nw_holds() {
     done
 }
 
+# nw_running PID : the process is there and not yet a zombie.
+nw_running() { [[ "$(ps -o stat= -p "$1" 2>/dev/null)" =~ ^[^Z] ]]; }
+
 # nw_stop PID... : ends each process and reaps it; one that does not end
 # within 10 s of being asked (stuck in its own shutdown on a loaded machine)
 # is killed, so a clean-up never hangs a test that has passed.
@@ -47,8 +50,8 @@ nw_stop() {
         [ -n "$pid" ] || continue
         kill "$pid" 2>/dev/null || true
         deadline=$(nw_deadline 10)
-        while [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]] && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
-        if [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]]; then
+        while nw_running "$pid" && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
+        if nw_running "$pid"; then
             echo "process $pid did not end within 10s of being asked; killed" >&"$NW_STDERR"
             kill -9 "$pid" 2>/dev/null || true
         fi
@@ -65,8 +68,8 @@ nw_finish() {
     "$@" &
     pid=$!
     deadline=$(nw_deadline "$seconds")
-    while [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]] && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
-    if [[ "$(ps -o stat= -p "$pid" 2>/dev/null)" =~ ^[^Z] ]]; then
+    while nw_running "$pid" && [ "$(nw_now)" -lt "$deadline" ]; do sleep 0.1; done
+    if nw_running "$pid"; then
         local stacks
         stacks=$(timeout 60 gdb -p "$pid" -batch -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' || echo "(gdb could not read its stacks)")
         kill -9 "$pid" 2>/dev/null || true

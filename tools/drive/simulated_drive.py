@@ -78,10 +78,9 @@ class Zisofs:
     def __init__(self, position, header):
         self.position = position
         self.block_size = 1 << header[13]
-        table_at = header[12] * 4
-        count = -(-int.from_bytes(header[8:12], "little") // self.block_size) + 1
-        self.table_at = table_at
-        self.starts = [int.from_bytes(header[table_at + 4 * i:table_at + 4 * i + 4], "little") for i in range(count)]
+        self.table_at = header[12] * 4
+        table = header[self.table_at:Zisofs.table_bytes(header)]
+        self.starts = [int.from_bytes(table[i:i + 4], "little") for i in range(0, len(table), 4)]
         self.forget()
 
     def forget(self):
