@@ -21,6 +21,7 @@
 #include "host/qt/movie_notice.h"
 #include "host/qt/movie_player_settings.h"
 #include "host/qt/movie_player_warm_up.h"
+#include "host/qt/warm_up_memory.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/simulated_input.h"
 #include "menu/main_menu.h"

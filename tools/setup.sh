@@ -6,14 +6,15 @@ set -euo pipefail
 NORTHWISE_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev libjpeg-dev
+  libzstd-dev
   qt6-wayland
   fonts-dejavu-core
 )
 # What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
-# tools, libX11's headers for its failure window, and the cross compiler of
-# the Windows edition it carries.
+# tools (zstd packs the web engine's library), libX11's headers for its
+# failure window, and the cross compiler of the Windows edition it carries.
 NORTHWISE_DISC_PACKAGES=(
-  patchelf xorriso libx11-dev
+  patchelf xorriso zstd libx11-dev
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 libstb-dev
 )
 # What the tests need beyond the menu and the disc.

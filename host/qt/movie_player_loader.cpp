@@ -11,6 +11,7 @@
 #include "host/qt/movie_player_settings.h"
 #include "host/qt/player_after_first_frame.h"
 #include "host/qt/screen_window.h"
+#include "host/qt/web_engine_copy.h"
 
 namespace northwise {
 
@@ -29,7 +30,12 @@ std::string modulePath(const HostPlatform& host) { return host.programFolder() +
 
 }  // namespace
 
-bool MoviePlayerLoader::openModule() { return module_.open(modulePath(host_)); }
+// The engine's library from memory where the warm-up's reading unpacked it
+// there, before the module that needs it.
+bool MoviePlayerLoader::openModule() {
+    if (!module_.triedToOpen()) openWebEngineCopy(reading_.webEngineCopy(), host_.programFolder() + "/lib");
+    return module_.open(modulePath(host_));
+}
 
 MoviePlayerLoader::~MoviePlayerLoader() { endWarmUp(); }
 

@@ -1,13 +1,9 @@
-// The warm-up's idle steps and its memory rule; see movie_player_warm_up.h.
+// The warm-up's idle steps; see movie_player_warm_up.h.
 #include "host/qt/movie_player_warm_up.h"
 
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
-#include <charconv>
-#include <fstream>
-#include <iterator>
 
 #include "host/qt/movie_player_loader.h"
 #include "host/qt/warm_up_memory.h"
@@ -36,13 +32,6 @@ bool isInput(QEvent::Type type) {
     default:
         return false;
     }
-}
-
-// Read with the standard library: /proc files report no size, and QFile
-// takes that as being at their end.
-std::string procMeminfo() {
-    std::ifstream file("/proc/meminfo");
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -102,19 +91,7 @@ void MoviePlayerWarmUp::nextStep() {
         return;
     }
     if (inputWindow_) inputWindow_->removeEventFilter(this);
-    if (enoughMemoryToWarmUp(procMeminfo())) loader_.warmUp(moviePath_);
-}
-
-bool enoughMemoryToWarmUp(std::string_view meminfo) {
-    constexpr std::string_view key = "MemAvailable:";
-    const size_t at = meminfo.find(key);
-    if (at == std::string_view::npos) return false;
-    std::string_view rest = meminfo.substr(at + key.size());
-    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
-    long long kb = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), kb);
-    return error == std::errc() && std::string_view(end, rest.data() + rest.size()).starts_with(" kB") &&
-           kb >= kWarmUpMemoryKb;
+    if (enoughMemoryToWarmUpNow()) loader_.warmUp(moviePath_);
 }
 
 }  // namespace northwise

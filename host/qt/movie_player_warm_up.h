@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <string>
-#include <string_view>
 
 class QWidget;
 class QWindow;
@@ -41,8 +40,5 @@ private:
     QTimer idle_;
     int stepsDone_ = 0;
 };
-
-// Whether /proc/meminfo's text shows kWarmUpMemoryKb available.
-bool enoughMemoryToWarmUp(std::string_view meminfo);
 
 }  // namespace northwise

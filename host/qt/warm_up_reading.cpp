@@ -1,13 +1,18 @@
 // The warm-up's reading at idle I/O priority; see warm_up_reading.h.
 #include "host/qt/warm_up_reading.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 #include <algorithm>
+
+#include "host/qt/warm_up_memory.h"
 
 namespace northwise {
 
@@ -25,9 +30,10 @@ constexpr int kIoprioNormalLevel = 4;
 WarmUpReading::WarmUpReading() {
     // In the child, before the read-ahead runs: the drive serves it only
     // when nothing else asks, and it ends with the menu, however that ends.
-    process_.setChildProcessModifier([] {
+    process_.setChildProcessModifier([this] {
         syscall(SYS_ioprio_set, kIoprioWhoProcess, 0, kIoprioClassIdle << kIoprioClassShift);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (copy_ >= 0) fcntl(copy_, F_SETFD, 0);  // the one file it inherits
     });
     // Its progress lines, "DONE TOTAL" in bytes; the last whole one counts.
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
@@ -41,10 +47,12 @@ WarmUpReading::WarmUpReading() {
 }
 
 WarmUpReading::~WarmUpReading() {
-    if (!running()) return;
-    process_.disconnect();
-    process_.kill();  // stopped or not
-    process_.waitForFinished();
+    if (running()) {
+        process_.disconnect();
+        process_.kill();  // stopped or not
+        process_.waitForFinished();
+    }
+    if (copy_ >= 0) close(copy_);
 }
 
 bool WarmUpReading::start(const std::string& programFolder, QObject* context, std::function<void()> finished) {
@@ -56,9 +64,21 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
     process_.setStandardErrorFile(QProcess::nullDevice());
     // The set names its files from the disc's root, the program's folder's
     // parent. The read-ahead is static: it runs alike with either C library.
-    process_.start(readAhead, QStringList{folder + QLatin1String("/.."), set});
+    QStringList arguments{folder + QLatin1String("/.."), set};
+    // The copy takes memory for as long as the menu runs, as a warm engine
+    // does; where there is too little, the library's pages are read instead.
+    if (enoughMemoryToWarmUpNow()) copy_ = memfd_create("northwise-web-engine", MFD_CLOEXEC);
+    if (copy_ >= 0) arguments << QStringLiteral("--unpack-to") << QString::number(copy_);
+    process_.start(readAhead, arguments);
     started_ = process_.waitForStarted();
     return started_;
+}
+
+int WarmUpReading::webEngineCopy() const {
+    struct stat status {};
+    const bool whole = started_ && !running() && process_.exitStatus() == QProcess::NormalExit &&
+                       process_.exitCode() == 0 && copy_ >= 0 && fstat(copy_, &status) == 0 && status.st_size > 0;
+    return whole ? copy_ : -1;
 }
 
 bool WarmUpReading::running() const { return process_.state() != QProcess::NotRunning; }

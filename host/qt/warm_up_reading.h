@@ -5,6 +5,8 @@
 // process of its own at the lowest I/O priority, which the warm-up stops
 // while the user acts. The player then loads from memory instead of sending
 // the drive across the disc for each page while a click waits behind it.
+// Where memory allows, the read-ahead unpacks the web engine's library from
+// its pack into a memory file of the menu's (web_engine_copy.h).
 #pragma once
 
 #include <QProcess>
@@ -34,9 +36,13 @@ public:
     void hurry();
     // The share of the set read so far, from 0 to 1.
     double share() const { return share_; }
+    // The memory file holding the web engine's library, once the reading
+    // has unpacked it there whole; else -1.
+    int webEngineCopy() const;
 
 private:
     QProcess process_;
+    int copy_ = -1;  // the memory file the read-ahead unpacks into
     double share_ = 0;
     bool paused_ = false;
     bool started_ = false;

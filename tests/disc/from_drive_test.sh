@@ -31,15 +31,16 @@ export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 # for a few more pages, and stored as they are they take 19.
 max_accesses=12
 max_start_megabytes=14
-# 55 to 70 today: the warm-up's pass over the movie set, hurried by the
+# About 40 today: the warm-up's pass over the movie set, hurried by the
 # click, pays an access at each gap between the parts it reads that the
-# drive cannot skip (inside the web engine's library, mostly), at each
-# sector of a compressed file's block table it goes back for, and at the
-# pages the menu reads meanwhile; 120 leaves room for the pages a start
-# touches or not. Without the set, or with one gone stale, the player's
-# 3000 parts are read a page or a few at a time, at well over a thousand
-# accesses. The reads take 71 MB of the medium today; 90 leaves room, and
-# stored as they are the same reads take about 140.
+# drive cannot skip (in ICU's data and Qt's libraries, mostly; the web
+# engine's library comes from its pack, in one go), at each sector of a
+# compressed file's block table it goes back for, and at the pages the menu
+# reads meanwhile; 120 leaves room for the pages a start touches or not.
+# Without the set, or with one gone stale, the player's 3000 parts are read
+# a page or a few at a time, at well over a thousand accesses. The reads
+# take 67 MB of the medium today (the pack's 50 among them); 90 leaves
+# room, and stored as they are the same reads take about 140.
 max_movie_accesses=120
 max_movie_megabytes=90
 
@@ -73,4 +74,12 @@ count() {
 }
 count "the start before its first frame" "$work/start.log" "$max_accesses" "$max_start_megabytes"
 count "the movie clicked at once, up to its first frame" "$work/movie.log" "$max_movie_accesses" "$max_movie_megabytes"
+# The web engine's library came from its pack, unpacked into the menu's
+# memory: the menu and the engine's helpers mapped that copy, and not a page
+# of the library itself came from the medium.
+read -r pack _ _ library < <(awk 'NF == 4' "$build/disc/root/northwise/warm-up-set")
+[ -n "${library:-}" ] || nw_fail "the disc's warm-up set names no pack of the web engine's library"
+grep -q " /$pack\$" "$work/movie.log" || nw_fail "the movie never read the web engine's pack $pack"
+! grep -q " /$library\$" "$work/movie.log" ||
+    nw_fail "the movie read $(awk -v f="/$library" '$7 == f { n++ } END { print n }' "$work/movie.log") parts of $library from the medium, where its copy unpacked into memory should have served them"
 echo PASS

@@ -7,6 +7,8 @@ app="$stage/northwise"
 older_systems=older-systems
 read_facts() { grep -v '^#' "$1" | sed '/^$/d'; }
 oldest_glibc=$(read_facts "$here/oldest_c_library.txt")
+web_engine_library=lib/libQt6WebEngineCore.so.6
+web_engine_pack=packed/libQt6WebEngineCore.so.6.zst
 mapfile -t laid_first < <(read_facts "$here/laid_first.txt")
 declare -A found=()  # soname -> where this machine has it, for every library a binary needs
 
@@ -58,6 +60,8 @@ add_web_engine_files() {
   install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/QtWebEngineProcess.bin"
   install -m 755 "$here/web_engine_helper" "$app/libexec/QtWebEngineProcess"
   install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
+  # The helper's script is the program's own too, read whole.
+  echo northwise/libexec/QtWebEngineProcess >>"$out/own-files"
   for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
     install -m 644 "$qt_data/resources/$pack" "$app/qt/resources/"
   done
@@ -136,6 +140,22 @@ set_run_paths() {
   done
 }
 
+# The web engine's library packed as well (zstd, its window the size of
+# the library): a third of its size, read in one go, where the movie's first
+# frame needs two thirds of its pages, spread all over it. The warm-up's
+# read-ahead unpacks it into the menu's memory (read_ahead.cpp), and both
+# the menu and the engine's helpers map it from there. Packing takes
+# minutes: the pack of an unchanged library is kept in the output folder.
+pack_web_engine() {
+  local sum kept="$out/web-engine-pack"
+  sum=$(sha256sum "$app/$web_engine_library" | cut -d' ' -f1)
+  if [ "$(cat "$kept.sha256" 2>/dev/null)" != "$sum" ]; then
+    zstd -q -f -19 --long=27 -T0 "$app/$web_engine_library" -o "$kept.zst" || fail "zstd could not pack $web_engine_library"
+    echo "$sum" >"$kept.sha256"
+  fi
+  install -D -m 644 "$kept.zst" "$app/$web_engine_pack"
+}
+
 # For systems whose C library is older than this machine's, its whole
 # generation: the loader (beside the program, so that the program's own
 # path, which the kernel gives as the loader's when the loader runs it, is
@@ -190,8 +210,9 @@ check_sets() {
 
 # The sets as the read-ahead reads them: the program's own files whole; in
 # the start set, the movie's parts that lie among its own too; in the set the
-# warm-up reads, the parts in the order they lie on the disc (order_disc
-# sorts it).
+# warm-up reads, the web engine's pack before the library's parts (a line
+# "PACK 0 LENGTH LIBRARY": the read-ahead reads one or the other), and the
+# parts in the order they lie on the disc (order_disc sorts it).
 write_sets() {
   local kind
   for kind in start movie; do
@@ -199,7 +220,10 @@ write_sets() {
     [ -n "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || read_facts "$here/${kind}_set.txt" >"$out/$kind-set" || true
   done
   expand_whole() { while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done; }
-  expand_whole <"$out/movie-set" >"$app/warm-up-set"
+  expand_whole <"$out/movie-set" |
+    awk -v library="northwise/$web_engine_library" -v pack="northwise/$web_engine_pack" \
+      -v size="$(stat -c %s "$app/$web_engine_pack")" '$1 == library && !packed { print pack, 0, size, library; packed = 1 } 1' \
+      >"$app/warm-up-set"
   expand_whole <"$out/start-set" >"$out/start-set-alone"
   "$here/with_movie_parts.py" "$out/start-set-alone" "$app/warm-up-set" >"$app/start-set"
   # Where the carried C library runs the menu, its generation first, whole:
@@ -280,17 +304,17 @@ order_disc() {
 # Windows edition on by copying the disc.
 # The Linux edition's folder is stored compressed (zisofs, which Linux's
 # ISO 9660 driver unpacks as it reads, a 32 KiB block at a time): a drive
-# reads the web engine's library in a third of the time, and unpacking
-# costs far less than the drive's time saved. Only Linux reads that
-# folder; the Windows edition's player files, the same as the Linux
-# edition's, are stored apart, as they are.
+# reads the menu's libraries in half the time, and unpacking costs far less
+# than the drive's time saved. The web engine's pack is packed already.
+# Only Linux reads that folder; the Windows edition's player files, the
+# same as the Linux edition's, are stored apart, as they are.
 write_image() {
   local hidden=() entry
   for entry in autorun start-northwise northwise; do hidden+=(-hide-joliet "$stage/$entry"); done
   find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
   xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE "${hidden[@]}" --sort-weight-list "$out/sort-weights" \
     -o "$out/northwise.iso" "$stage" -- \
-    -zisofs level=9:block_size=32k -find /northwise -type f -exec set_filter --zisofs -- 2>"$out/image.log" ||
+    -zisofs level=9:block_size=32k -find /northwise -type f -not -name '*.zst' -exec set_filter --zisofs -- 2>"$out/image.log" ||
     fail "xorriso could not write the image: $(cat "$out/image.log")"
   echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
 }

@@ -27,6 +27,7 @@ add_web_engine_files        # the engine's helper, resource packs, locale; the r
 add_qt_plugins              # X11, Wayland, printing; qt.conf
 carry_library_closure       # northwise/lib/: what a basic desktop lacks
 set_run_paths               # stripped, each binary finding lib/ relative to itself
+pack_web_engine             # packed/: the web engine's library, unpacked into memory for the movie
 carry_older_systems_files   # the carried loader and older-systems/
 add_failure_window          # says a failure on any C library from the oldest on
 check_sets                  # the sets fit these files, or are recorded again

@@ -5,7 +5,7 @@
 // program reads itself later. It tells how far it has come on standard
 // output.
 //
-//   read-ahead DISC_ROOT SET
+//   read-ahead DISC_ROOT SET [--unpack-to FD]
 //
 // SET has a line "PATH OFFSET LENGTH" per part, PATH relative to DISC_ROOT:
 // the start set (tools/disc/start_set.txt, which make_disc.sh lays first on
@@ -15,11 +15,21 @@
 // once the menu is on screen. The C and C++ runtime only, linked in: it
 // runs on any system the menu runs on, before anything of the menu is
 // loaded, the C library the disc carries included.
+//
+// A line "PACK 0 LENGTH FILE" names a pack of FILE (zstd): given a file
+// open at FD, the read-ahead unpacks it there and leaves out FILE's parts,
+// which the pack holds far smaller; without FD, or where the pack does not
+// unpack whole to its full size, FD is left empty and FILE's parts are
+// read instead.
+#define ZSTD_STATIC_LINKING_ONLY  // for a stable output buffer: no window of its own
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,6 +50,7 @@ std::string wholeFile(const char* path) {
 struct Part {
     std::string path;
     long long offset = 0, length = 0;
+    std::string packOf;  // the file a pack unpacks to
 };
 
 // "DONE TOTAL" in bytes on standard output after each read, for a loading
@@ -49,30 +60,103 @@ void tellProgress(long long done, long long total) {
     std::fflush(stdout);
 }
 
+// Unpacks the pack open at `from` into `to`, the unpacked file's pages
+// written in place (shared memory, where the menu gave a memory file), the
+// pack read in order while the kernel reads ahead of it. Whether it came
+// whole: the frame's own size and checksum.
+bool unpack(int from, int to, long long& done, long long total) {
+    std::vector<char> chunk(1 << 20);
+    ssize_t got = read(from, chunk.data(), chunk.size());
+    if (got <= 0) return false;
+    const unsigned long long size = ZSTD_getFrameContentSize(chunk.data(), size_t(got));
+    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size == 0 ||
+        ftruncate(to, off_t(size)) != 0)
+        return false;
+    void* unpacked = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, to, 0);
+    if (unpacked == MAP_FAILED) return false;
+    ZSTD_DCtx* stream = ZSTD_createDCtx();
+    ZSTD_DCtx_setParameter(stream, ZSTD_d_windowLogMax, ZSTD_WINDOWLOG_MAX);
+    ZSTD_DCtx_setParameter(stream, ZSTD_d_stableOutBuffer, 1);
+    ZSTD_outBuffer out{unpacked, size, 0};
+    size_t left = 1;  // what the frame still wants; 0 once it has ended whole
+    while (got > 0 && left != 0) {
+        ZSTD_inBuffer in{chunk.data(), size_t(got), 0};
+        while (in.pos < in.size && left != 0) {
+            left = ZSTD_decompressStream(stream, &out, &in);
+            if (ZSTD_isError(left)) break;
+        }
+        if (ZSTD_isError(left)) break;
+        done += got;
+        tellProgress(std::min(done, total), total);
+        if (left != 0) got = read(from, chunk.data(), chunk.size());
+    }
+    ZSTD_freeDCtx(stream);
+    munmap(unpacked, size);
+    return left == 0 && out.pos == size;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--unpack-to")) return 2;
     const std::string root = argv[1];
     const std::string text = wholeFile(argv[2]);
+    const int unpackTo = argc == 5 ? std::atoi(argv[4]) : -1;
     std::vector<Part> parts;
-    long long total = 0;
-    char path[4096];
+    char path[4096], packOf[4096];
     for (size_t lineStart = 0, lineEnd; lineStart < text.size(); lineStart = lineEnd + 1) {
         lineEnd = std::min(text.find('\n', lineStart), text.size());
         const std::string line = text.substr(lineStart, lineEnd - lineStart);
         Part part;
-        if (std::sscanf(line.c_str(), "%4095s %lld %lld", path, &part.offset, &part.length) != 3) continue;
+        const int fields = std::sscanf(line.c_str(), "%4095s %lld %lld %4095s", path, &part.offset, &part.length, packOf);
+        if (fields < 3) continue;
         part.path = path;
-        total += part.length;
+        if (fields == 4) part.packOf = packOf;
         parts.push_back(std::move(part));
     }
     if (parts.empty()) return 1;
+    // With somewhere to unpack to, the pass reads the (first) pack and not
+    // the parts of the file it holds; else those parts and no pack.
+    std::string packedFile;
+    if (unpackTo >= 0)
+        for (const Part& part : parts)
+            if (!part.packOf.empty()) {
+                packedFile = part.packOf;
+                break;
+            }
+    const auto isRead = [&](const Part& part) {
+        return part.packOf.empty() ? part.path != packedFile : part.packOf == packedFile;
+    };
+    const auto toRead = [&] {
+        long long sum = 0;
+        for (const Part& part : parts) sum += isRead(part) ? part.length : 0;
+        return sum;
+    };
+    long long total = toRead();
     std::vector<char> buffer(1 << 20);
     std::string openPath;
     int file = -1;
     long long done = 0;
-    for (Part& part : parts) {
+    for (const Part& part : parts) {
+        if (!isRead(part)) continue;
+        if (!part.packOf.empty()) {
+            const int pack = open((root + "/" + part.path).c_str(), O_RDONLY);
+            if (pack >= 0) posix_fadvise(pack, 0, 0, POSIX_FADV_SEQUENTIAL);
+            const long long before = done;
+            const bool whole = pack >= 0 && unpack(pack, unpackTo, done, total);
+            if (pack >= 0) close(pack);
+            if (whole) {
+                done = before + part.length;
+            } else {
+                // The file's own parts after all, and nothing half unpacked.
+                if (ftruncate(unpackTo, 0) != 0) return 1;
+                packedFile.clear();
+                done = before;
+                total = toRead();
+            }
+            tellProgress(done, total);
+            continue;
+        }
         // Parts of one file follow each other: it is opened once.
         if (openPath != part.path) {
             if (file >= 0) close(file);
@@ -82,15 +166,16 @@ int main(int argc, char** argv) {
             // gaps between them too.
             if (file >= 0) posix_fadvise(file, 0, 0, POSIX_FADV_RANDOM);
         }
-        while (file >= 0 && part.length > 0) {
-            const ssize_t got = pread(file, buffer.data(), std::min<long long>(part.length, buffer.size()), part.offset);
+        long long offset = part.offset, left = part.length;
+        while (file >= 0 && left > 0) {
+            const ssize_t got = pread(file, buffer.data(), std::min<long long>(left, buffer.size()), offset);
             if (got <= 0) break;
-            part.offset += got;
-            part.length -= got;
+            offset += got;
+            left -= got;
             done += got;
             tellProgress(done, total);
         }
-        done += part.length;  // what could not be read is left to the program
+        done += left;  // what could not be read is left to the program
     }
     tellProgress(total, total);
     if (file >= 0) close(file);

@@ -9,7 +9,8 @@
 #
 #   with_movie_parts.py START_SET MOVIE_SET > START_SET_AS_READ
 #
-# Both sets have a line "PATH OFFSET LENGTH" per part.
+# Both sets have a line "PATH OFFSET LENGTH" per part; the movie set's line
+# of the web engine's pack, "PACK 0 LENGTH LIBRARY", is not one.
 import bisect
 import sys
 
@@ -18,8 +19,10 @@ NEAR = 256 * 1024
 
 def parts(listed):
     for line in open(listed):
-        path, offset, length = line.split()
-        yield path, int(offset), int(offset) + int(length)
+        fields = line.split()
+        if len(fields) == 3:  # a pack's line has a fourth: no part of a file the start maps
+            path, offset, length = fields
+            yield path, int(offset), int(offset) + int(length)
 
 
 def near(sorted_ranges, begin, end):
