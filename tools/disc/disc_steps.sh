@@ -58,7 +58,9 @@ add_web_engine_files() {
   qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
   mkdir -p "$app/lib" "$app/libexec" "$app/qt/resources" "$app/qt/translations/qtwebengine_locales"
   install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/QtWebEngineProcess.bin"
-  install -m 755 "$here/web_engine_helper" "$app/libexec/QtWebEngineProcess"
+  sed "s/@OPENED_LIBRARIES@/$(read_facts "$here/opened_libraries.txt" | paste -sd' ')/" "$here/web_engine_helper.in" \
+    >"$app/libexec/QtWebEngineProcess"
+  chmod 755 "$app/libexec/QtWebEngineProcess"
   install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
   # The helper's script is the program's own too, read whole.
   echo northwise/libexec/QtWebEngineProcess >>"$out/own-files"
