@@ -32,6 +32,8 @@ int memoryFileWith(const std::string& bytes) {
     return fd;
 }
 
+std::string helpersPath(int fd) { return "/helpers/see/" + std::to_string(fd); }
+
 TEST(WebEngineCopy, ReadsTheLibrariesAnObjectNeeds) {
     const std::string module = bytesOf(NORTHWISE_PLAYER_MODULE_FILE);
     ASSERT_FALSE(module.empty()) << NORTHWISE_PLAYER_MODULE_FILE;
@@ -49,15 +51,15 @@ TEST(WebEngineCopy, ReadsTheLibrariesAnObjectNeeds) {
 
 TEST(WebEngineCopy, OpensOnlyWithWhatItNeedsFromTheProgramsFolder) {
     unsetenv("NORTHWISE_WEB_ENGINE_PRELOAD");
-    EXPECT_FALSE(openWebEngineCopy(-1, NORTHWISE_COPIED_LIBRARY_FOLDER));
+    EXPECT_FALSE(openWebEngineCopy(-1, "/proc/self/fd/-1", NORTHWISE_COPIED_LIBRARY_FOLDER));
     const int empty = memoryFileWith("");
-    EXPECT_FALSE(openWebEngineCopy(empty, NORTHWISE_COPIED_LIBRARY_FOLDER)) << "an empty copy opened";
+    EXPECT_FALSE(openWebEngineCopy(empty, helpersPath(empty), NORTHWISE_COPIED_LIBRARY_FOLDER)) << "an empty copy opened";
     const int copy = memoryFileWith(bytesOf(std::string(NORTHWISE_COPIED_LIBRARY_FOLDER) + "/" NORTHWISE_COPIED_LIBRARY));
     ASSERT_GE(copy, 0);
-    EXPECT_FALSE(openWebEngineCopy(copy, "/nonexistent")) << "the copy opened without the library it needs";
+    EXPECT_FALSE(openWebEngineCopy(copy, helpersPath(copy), "/nonexistent")) << "the copy opened without the library it needs";
     EXPECT_EQ(getenv("NORTHWISE_WEB_ENGINE_PRELOAD"), nullptr) << "a copy that did not open was named to the helpers";
 
-    ASSERT_TRUE(openWebEngineCopy(copy, NORTHWISE_COPIED_LIBRARY_FOLDER)) << dlerror();
+    ASSERT_TRUE(openWebEngineCopy(copy, helpersPath(copy), NORTHWISE_COPIED_LIBRARY_FOLDER)) << dlerror();
     // Found by its name, as the player module's dependency on it is.
     void* byName = dlopen(NORTHWISE_COPIED_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(byName, nullptr) << "the open copy is not found by its name";
@@ -66,8 +68,7 @@ TEST(WebEngineCopy, OpensOnlyWithWhatItNeedsFromTheProgramsFolder) {
     EXPECT_EQ(answer(), 42);
     // The helpers preload what the copy needs from the folder by name, then the copy.
     EXPECT_STREQ(getenv("NORTHWISE_WEB_ENGINE_PRELOAD"),
-                 (std::string(NORTHWISE_COPIED_LIBRARY_NEEDED) + " /proc/" + std::to_string(getpid()) + "/fd/" +
-                  std::to_string(copy)).c_str());
+                 (std::string(NORTHWISE_COPIED_LIBRARY_NEEDED) + " " + helpersPath(copy)).c_str());
 }
 
 }  // namespace

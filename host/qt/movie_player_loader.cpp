@@ -33,7 +33,8 @@ std::string modulePath(const HostPlatform& host) { return host.programFolder() +
 // The engine's library from memory where the warm-up's reading unpacked it
 // there, before the module that needs it.
 bool MoviePlayerLoader::openModule() {
-    if (!module_.triedToOpen()) openWebEngineCopy(reading_.webEngineCopy(), host_.programFolder() + "/lib");
+    const WebEngineCopyFile* copy = reading_.webEngineCopy();
+    if (copy && !module_.triedToOpen()) openWebEngineCopy(copy->fd(), copy->path(), host_.programFolder() + "/lib");
     return module_.open(modulePath(host_));
 }
 

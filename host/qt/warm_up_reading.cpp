@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -33,7 +32,7 @@ WarmUpReading::WarmUpReading() {
     process_.setChildProcessModifier([this] {
         syscall(SYS_ioprio_set, kIoprioWhoProcess, 0, kIoprioClassIdle << kIoprioClassShift);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (copy_ >= 0) fcntl(copy_, F_SETFD, 0);  // the one file it inherits
+        if (copy_ && copy_->fd() >= 0) fcntl(copy_->fd(), F_SETFD, 0);  // the one file it inherits
     });
     // Its progress lines, "DONE TOTAL" in bytes; the last whole one counts.
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
@@ -47,12 +46,10 @@ WarmUpReading::WarmUpReading() {
 }
 
 WarmUpReading::~WarmUpReading() {
-    if (running()) {
-        process_.disconnect();
-        process_.kill();  // stopped or not
-        process_.waitForFinished();
-    }
-    if (copy_ >= 0) close(copy_);
+    if (!running()) return;
+    process_.disconnect();
+    process_.kill();  // stopped or not
+    process_.waitForFinished();
 }
 
 bool WarmUpReading::start(const std::string& programFolder, QObject* context, std::function<void()> finished) {
@@ -67,18 +64,19 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
     QStringList arguments{folder + QLatin1String("/.."), set};
     // The copy takes memory for as long as the menu runs, as a warm engine
     // does; where there is too little, the library's pages are read instead.
-    if (enoughMemoryToWarmUpNow()) copy_ = memfd_create("northwise-web-engine", MFD_CLOEXEC);
-    if (copy_ >= 0) arguments << QStringLiteral("--unpack-to") << QString::number(copy_);
+    if (enoughMemoryToWarmUpNow()) copy_ = std::make_unique<WebEngineCopyFile>();
+    if (copy_ && copy_->fd() >= 0) arguments << QStringLiteral("--unpack-to") << QString::number(copy_->fd());
     process_.start(readAhead, arguments);
     started_ = process_.waitForStarted();
     return started_;
 }
 
-int WarmUpReading::webEngineCopy() const {
+const WebEngineCopyFile* WarmUpReading::webEngineCopy() const {
     struct stat status {};
     const bool whole = started_ && !running() && process_.exitStatus() == QProcess::NormalExit &&
-                       process_.exitCode() == 0 && copy_ >= 0 && fstat(copy_, &status) == 0 && status.st_size > 0;
-    return whole ? copy_ : -1;
+                       process_.exitCode() == 0 && copy_ && copy_->fd() >= 0 && fstat(copy_->fd(), &status) == 0 &&
+                       status.st_size > 0;
+    return whole ? copy_.get() : nullptr;
 }
 
 bool WarmUpReading::running() const { return process_.state() != QProcess::NotRunning; }

@@ -6,12 +6,15 @@
 // while the user acts. The player then loads from memory instead of sending
 // the drive across the disc for each page while a click waits behind it.
 // Where memory allows, the read-ahead unpacks the web engine's library from
-// its pack into a memory file of the menu's (web_engine_copy.h).
+// its pack into a file in memory (web_engine_copy_file.h, web_engine_copy.h).
 #pragma once
 
 #include <QProcess>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "host/qt/web_engine_copy_file.h"
 
 namespace northwise {
 
@@ -36,13 +39,13 @@ public:
     void hurry();
     // The share of the set read so far, from 0 to 1.
     double share() const { return share_; }
-    // The memory file holding the web engine's library, once the reading
-    // has unpacked it there whole; else -1.
-    int webEngineCopy() const;
+    // The file holding the web engine's library, once the reading has
+    // unpacked it there whole; else null.
+    const WebEngineCopyFile* webEngineCopy() const;
 
 private:
     QProcess process_;
-    int copy_ = -1;  // the memory file the read-ahead unpacks into
+    std::unique_ptr<WebEngineCopyFile> copy_;  // where the read-ahead unpacks the library
     double share_ = 0;
     bool paused_ = false;
     bool started_ = false;

@@ -58,7 +58,7 @@ std::vector<std::string> librariesNeeded(const char* image, size_t size) {
     return names;
 }
 
-bool openWebEngineCopy(int fd, const std::string& libraryFolder) {
+bool openWebEngineCopy(int fd, const std::string& helpersPath, const std::string& libraryFolder) {
     struct stat status {};
     if (fd < 0 || fstat(fd, &status) != 0 || status.st_size == 0) return false;
     void* image = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
@@ -77,7 +77,7 @@ bool openWebEngineCopy(int fd, const std::string& libraryFolder) {
         preload += name + " ";
     }
     if (!dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL)) return false;
-    preload += "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(fd);
+    preload += helpersPath;
     setenv(kPreloadVariable, preload.c_str(), 1);
     return true;
 }

@@ -14,10 +14,10 @@ namespace northwise {
 // none where IMAGE is not one this program could load.
 std::vector<std::string> librariesNeeded(const char* image, size_t size);
 
-// Opens the copy in the memory file FD, the libraries it needs from
-// LIBRARY_FOLDER first where that folder carries them (the copy's own
-// search path, its folder, is no folder of the program's), and names
-// those and the copy to the engine's helpers to preload. Whether it is open.
-bool openWebEngineCopy(int fd, const std::string& libraryFolder);
+// Opens the copy in the file FD, the libraries it needs from LIBRARY_FOLDER
+// first where that folder carries them (the copy's own search path, its
+// folder, is no folder of the program's), and names those and the copy (by
+// HELPERS_PATH) to the engine's helpers to preload. Whether it is open.
+bool openWebEngineCopy(int fd, const std::string& helpersPath, const std::string& libraryFolder);
 
 }  // namespace northwise

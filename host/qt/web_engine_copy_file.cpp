@@ -1,0 +1,74 @@
+// The web engine's library's copy as a file; see web_engine_copy_file.h.
+#include "host/qt/web_engine_copy_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace northwise {
+
+namespace {
+
+constexpr std::string_view kPrefix = "northwise-web-engine-";
+
+// The runtime folder where it is the user's alone, and its name can stand in
+// a list of preloads (which spaces and colons part).
+std::string privateRuntimeFolder() {
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (!folder || folder[0] != '/' || std::string_view(folder).find_first_of(" :") != std::string_view::npos ||
+        stat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
+// Each menu holds a lock on its copy while it runs: a copy no one holds was
+// left by a menu that is gone.
+void removeLeftCopies(const std::string& folder) {
+    DIR* entries = opendir(folder.c_str());
+    if (!entries) return;
+    while (const dirent* entry = readdir(entries)) {
+        if (!std::string_view(entry->d_name).starts_with(kPrefix)) continue;
+        const std::string left = folder + "/" + entry->d_name;
+        const int fd = open(left.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(left.c_str());
+        close(fd);
+    }
+    closedir(entries);
+}
+
+}  // namespace
+
+WebEngineCopyFile::WebEngineCopyFile() {
+    if (const std::string folder = privateRuntimeFolder(); !folder.empty()) {
+        removeLeftCopies(folder);
+        std::string name = folder + "/" + std::string(kPrefix) + "XXXXXX";
+        fd_ = mkostemp(name.data(), O_CLOEXEC);
+        if (fd_ >= 0 && flock(fd_, LOCK_SH) == 0) {
+            path_ = name;
+            named_ = true;
+            return;
+        }
+        if (fd_ >= 0) {
+            unlink(name.c_str());
+            close(fd_);
+        }
+    }
+    fd_ = memfd_create("northwise-web-engine", MFD_CLOEXEC);
+    if (fd_ >= 0) path_ = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(fd_);
+}
+
+WebEngineCopyFile::~WebEngineCopyFile() {
+    if (named_) unlink(path_.c_str());
+    if (fd_ >= 0) close(fd_);
+}
+
+}  // namespace northwise

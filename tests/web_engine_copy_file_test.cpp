@@ -1,0 +1,72 @@
+// Where the web engine's library is unpacked: a file of the user's runtime
+// folder, gone with its holder, and one left by a menu that is gone removed
+// at the next start while a running menu's stays; a memory file where the
+// runtime folder is missing, shared with others, or named so that a list
+// of preloads would part it.
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "host/qt/web_engine_copy_file.h"
+
+namespace northwise {
+namespace {
+
+TEST(WebEngineCopyFile, LivesInTheRuntimeFolderWhileHeldAndLeftOnesGo) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const std::string folder = runtime.path().toStdString();
+    chmod(folder.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    const std::string left = folder + "/northwise-web-engine-left00";
+    std::ofstream(left) << "from a menu that was killed";
+    const std::string held = folder + "/northwise-web-engine-held00";
+    std::ofstream(held) << "another menu's, running";
+    const int holder = open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(holder, LOCK_SH), 0);
+
+    std::string path;
+    {
+        WebEngineCopyFile copy;
+        ASSERT_GE(copy.fd(), 0);
+        path = copy.path();
+        EXPECT_EQ(std::filesystem::path(path).parent_path(), folder);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_FALSE(std::filesystem::exists(left)) << "a copy no menu holds was left";
+        EXPECT_TRUE(std::filesystem::exists(held)) << "a running menu's copy was removed";
+        // The next menu sees this one as running.
+        WebEngineCopyFile next;
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the copy outlived its holder";
+    close(holder);
+}
+
+TEST(WebEngineCopyFile, IsAMemoryFileWhereTheRuntimeFolderWillNotDo) {
+    QTemporaryDir shared, spaced(QDir::tempPath() + QStringLiteral("/with space-XXXXXX"));
+    ASSERT_TRUE(shared.isValid() && spaced.isValid());
+    const std::string sharedFolder = shared.path().toStdString(), spacedFolder = spaced.path().toStdString();
+    chmod(sharedFolder.c_str(), 0777);
+    chmod(spacedFolder.c_str(), 0700);
+    for (const std::string& folder : {std::string(), std::string("relative"), std::string("/nonexistent/runtime"),
+                                      sharedFolder, spacedFolder}) {
+        const std::string shown = folder.empty() ? "(unset)" : folder;
+        if (folder.empty()) {
+            unsetenv("XDG_RUNTIME_DIR");
+        } else {
+            setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        }
+        WebEngineCopyFile copy;
+        ASSERT_GE(copy.fd(), 0) << shown;
+        EXPECT_EQ(copy.path(), "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(copy.fd())) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace northwise
