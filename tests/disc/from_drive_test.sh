@@ -20,7 +20,7 @@ snapshot=$build/northwise-snapshot
 [ -n "${NORTHWISE_TEST_DISPLAY:-}" ] || nw_fail "NORTHWISE_TEST_DISPLAY is not set; run the tests through ./test.sh"
 export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 
-# 5 today: the start file, then the read-ahead's pass over the start set
+# 4 or 5 today: the start file, then the read-ahead's pass over the start set
 # with the gaps it does not read through (inside Widgets, the two ICU
 # libraries and ICU's 30 MB data), and up to 12 when the menu touches a few
 # pages the recording never saw. A start set gone stale, or a first frame
@@ -31,17 +31,17 @@ export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 # for a few more pages, and stored as they are they take 19.
 max_accesses=12
 max_start_megabytes=14
-# About 40 today: the warm-up's pass over the movie set, hurried by the
+# About 20 today: the warm-up's pass over the movie set, hurried by the
 # click, pays an access at each gap between the parts it reads that the
 # drive cannot skip (in ICU's data and Qt's libraries, mostly; the web
 # engine's library comes from its pack, in one go), at each sector of a
 # compressed file's block table it goes back for, and at the pages the menu
-# reads meanwhile; 120 leaves room for the pages a start touches or not.
+# reads meanwhile; 60 leaves room for the pages a start touches or not.
 # Without the set, or with one gone stale, the player's 3000 parts are read
 # a page or a few at a time, at well over a thousand accesses. The reads
 # take 67 MB of the medium today (the pack's 50 among them); 90 leaves
 # room, and stored as they are the same reads take about 140.
-max_movie_accesses=120
+max_movie_accesses=60
 max_movie_megabytes=90
 
 work=$(mktemp -d /tmp/northwise-drive-test.XXXXXX)
@@ -74,12 +74,19 @@ count() {
 }
 count "the start before its first frame" "$work/start.log" "$max_accesses" "$max_start_megabytes"
 count "the movie clicked at once, up to its first frame" "$work/movie.log" "$max_movie_accesses" "$max_movie_megabytes"
-# The web engine's library came from its pack, unpacked into the menu's
-# memory: the menu and the engine's helpers mapped that copy, and not a page
-# of the library itself came from the medium.
+# The web engine's library came from its pack, unpacked into memory: the
+# menu and the engine's helpers mapped that copy, and not a page of the
+# library itself came from the medium. Only where the memory the menu asks
+# for is free (else it reads the library's parts, which the counts hold).
 read -r pack _ _ library < <(awk 'NF == 4' "$build/disc/root/northwise/warm-up-set")
 [ -n "${library:-}" ] || nw_fail "the disc's warm-up set names no pack of the web engine's library"
-grep -q " /$pack\$" "$work/movie.log" || nw_fail "the movie never read the web engine's pack $pack"
-! grep -q " /$library\$" "$work/movie.log" ||
-    nw_fail "the movie read $(awk -v f="/$library" '$7 == f { n++ } END { print n }' "$work/movie.log") parts of $library from the medium, where its copy unpacked into memory should have served them"
+wanted_kb=$(QT_QPA_PLATFORM=offscreen "$snapshot" --facts | awk '$1 == "warm-up-memory-kb" { print $2 }')
+[ -n "$wanted_kb" ] || nw_fail "$snapshot --facts names no warm-up-memory-kb"
+if [ "$(awk '$1 == "MemAvailable:" { print $2 }' /proc/meminfo)" -ge "$wanted_kb" ]; then
+    grep -q " /$pack\$" "$work/movie.log" || nw_fail "the movie never read the web engine's pack $pack"
+    ! grep -q " /$library\$" "$work/movie.log" ||
+        nw_fail "the movie read $(awk -v f="/$library" '$7 == f { n++ } END { print n }' "$work/movie.log") parts of $library from the medium, where its copy unpacked into memory should have served them"
+else
+    echo "less than $wanted_kb kB of memory free: the library's copy is not checked"
+fi
 echo PASS

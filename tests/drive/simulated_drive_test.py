@@ -9,8 +9,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
-import time
 import unittest
 import zlib
 
@@ -25,7 +23,6 @@ if not shutil.which("xorriso"):
     sys.exit(77)
 
 KIB = 1024
-MIB = 1024 * KIB
 BLOCK = simulated_drive.BLOCK
 
 
@@ -142,36 +139,6 @@ class Accesses(unittest.TestCase):
                 self.assertEqual(len(slept), len(expected))
                 for seconds, cost in zip(slept, expected):
                     self.assertAlmostEqual(seconds, cost, places=9)
-
-    def test_of_the_reads_waiting_the_next_along_the_medium_goes_first(self):
-        # (reads sent while the drive serves one at 0, as positions; the
-        # order they are served in)
-        cases = {
-            "sent backwards": ([3 * MIB, 1 * MIB, 2 * MIB], [1 * MIB, 2 * MIB, 3 * MIB]),
-            "one behind the head waits for the sweep's end": ([2 * MIB, 0, 1 * MIB], [1 * MIB, 2 * MIB, 0]),
-        }
-        for name, (sent, expected) in cases.items():
-            with self.subTest(name):
-                log = io.StringIO()
-                drive = simulated_drive.Drive("none", log)
-                holding = threading.Event()
-                first = threading.Thread(target=drive.read, args=(
-                    simulated_drive.Plain(0), 4096, 4096, lambda: holding.wait(10) and b"x" * 4096, "/first"))
-                first.start()
-                while not drive.busy:
-                    time.sleep(0.001)
-                waiting = []
-                for position in sent:
-                    waiting.append(threading.Thread(target=drive.read, args=(
-                        simulated_drive.Plain(position), 0, 4096, lambda: b"x" * 4096, "/f")))
-                    waiting[-1].start()
-                    while len(drive.waiting) < len(waiting):
-                        time.sleep(0.001)
-                holding.set()
-                for thread in [first] + waiting:
-                    thread.join(10)
-                served = [int(line.split()[1]) for line in log.getvalue().splitlines()[1:]]
-                self.assertEqual(served, expected)
 
 if __name__ == "__main__":
     unittest.main()

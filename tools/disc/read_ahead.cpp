@@ -69,8 +69,10 @@ bool unpack(int from, int to, long long& done, long long total) {
     ssize_t got = read(from, chunk.data(), chunk.size());
     if (got <= 0) return false;
     const unsigned long long size = ZSTD_getFrameContentSize(chunk.data(), size_t(got));
+    // Its room taken first: a page written through the mapping where the
+    // memory's folder is full would end the read-ahead instead of failing.
     if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size == 0 ||
-        ftruncate(to, off_t(size)) != 0)
+        posix_fallocate(to, 0, off_t(size)) != 0)
         return false;
     void* unpacked = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, to, 0);
     if (unpacked == MAP_FAILED) return false;

@@ -12,13 +12,12 @@
 # root, or a user allowed to mount FUSE with allow_other. Send it SIGUSR1
 # when the page cache has been dropped.
 #
-# The model: reads are served one at a time; of those waiting, the first on
-# the medium at or after where the previous read ended, else the first on
-# it (the kernel's scheduler sends a drive its queue so, in sweeps: two
-# reads sent at once, as the kernel's read-ahead sends them beside a
-# program's own, reach it in order whichever came first); a read of N
-# bytes costs N / rate, plus the access time unless it starts within 256 KiB
-# after where the previous read ended on the medium. The kernel's page cache
+# The model: reads are served one at a time in the order the kernel sends
+# them (one thread takes them, as a drive does: with more, the kernel's
+# read-ahead and a program's own reads of the same stretch reached it in
+# any order, each swap an access); a read of N bytes costs N / rate, plus
+# the access time unless it starts within 256 KiB after where the previous
+# read ended on the medium. The kernel's page cache
 # is kept, as with a real mount, so only what misses it reaches the drive.
 # --exact turns the kernel's read-ahead off, so the log shows exactly the
 # pages a program used (for recording them, not for timing: a real mount
@@ -71,9 +70,6 @@ class Plain:
     def pieces(self, offset, size):
         return [(self.position + offset, size)]
 
-    def where(self, offset):
-        return self.position + offset
-
     def forget(self):
         pass
 
@@ -100,10 +96,6 @@ class Zisofs:
         """How much of the file's start holds its header and table."""
         size, table_at, shift = int.from_bytes(header_start[8:12], "little"), header_start[12] * 4, header_start[13]
         return table_at + 4 * (-(-size // (1 << shift)) + 1)
-
-    def where(self, offset):
-        """Where on the medium the block holding OFFSET begins."""
-        return self.position + self.starts[min(offset // self.block_size, len(self.starts) - 1)]
 
     def pieces(self, offset, size):
         wanted = []
@@ -158,8 +150,7 @@ def medium_layouts(image):
 
 
 class Drive:
-    """Serves reads one at a time, in sweeps along the medium, each taking
-    the model's time."""
+    """Serves reads one at a time in arrival order, each taking the model's time."""
 
     def __init__(self, model, log, sleep=time.sleep, clock=time.monotonic):
         self.rate, self.access_time = MODELS[model]
@@ -167,24 +158,18 @@ class Drive:
         self.sleep = sleep
         self.clock = clock
         self.turn = threading.Condition()
-        self.waiting = {}  # each waiting read -> where it begins on the medium
-        self.busy = False
+        self.next_ticket = 0
+        self.serving = 0
         self.previous_end = None
-
-    def next_served(self):
-        head = self.previous_end or 0
-        return min(self.waiting, key=lambda read: (self.waiting[read] < head, self.waiting[read]))
 
     def read(self, layout, offset, size, read_bytes, path):
         """The bytes read_bytes() gives, after the time the medium takes
         for what layout says lies under OFFSET and SIZE of the file."""
-        me = object()
         with self.turn:
-            self.waiting[me] = layout.where(offset)
-            while self.busy or self.next_served() is not me:
+            ticket = self.next_ticket
+            self.next_ticket += 1
+            while self.serving != ticket:
                 self.turn.wait()
-            del self.waiting[me]
-            self.busy = True
         try:
             began = self.clock()
             data = read_bytes()
@@ -204,7 +189,7 @@ class Drive:
             return data
         finally:
             with self.turn:
-                self.busy = False
+                self.serving += 1
                 self.turn.notify_all()
 
 
@@ -276,7 +261,7 @@ def main():
         threading.Thread(target=forget_when_told, args=(layouts, drive), daemon=True).start()
         view = MediumView(os.path.abspath(args.tree), layouts, drive)
         options = {"max_readahead": 0} if args.exact else {}
-        FUSE(view, args.mount_point, foreground=True, ro=True, allow_other=True, kernel_cache=True,
+        FUSE(view, args.mount_point, foreground=True, nothreads=True, ro=True, allow_other=True, kernel_cache=True,
              attr_timeout=3600, entry_timeout=3600, fsname="simulated-drive", **options)
 
 
