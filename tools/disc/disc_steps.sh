@@ -226,6 +226,11 @@ write_sets() {
     awk -v library="northwise/$web_engine_library" -v pack="northwise/$web_engine_pack" \
       -v size="$(stat -c %s "$app/$web_engine_pack")" '$1 == library && !packed { print pack, 0, size, library; packed = 1 } 1' \
       >"$app/warm-up-set"
+  # Without sets (for recording them), the warm-up reads the engine's pack
+  # alone, as any part of a file: an overview opened meanwhile waits for
+  # that reading, with its loading bar, as from the disc, so that the pages
+  # showing it are recorded too (record_sets.sh leaves the pack's reads out).
+  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || echo "northwise/$web_engine_pack" | expand_whole >"$app/warm-up-set"
   expand_whole <"$out/start-set" >"$out/start-set-alone"
   "$here/with_movie_parts.py" "$out/start-set-alone" "$app/warm-up-set" >"$app/start-set"
   # Where the carried C library runs the menu, its generation first, whole:

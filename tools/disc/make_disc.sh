@@ -11,7 +11,8 @@
 # disc's tree) and northwise.iso. The start set and the movie set (the parts
 # of files the menu reads before its first frame, and the overview up to
 # the movie's first frame) are tools/disc/start_set.txt and movie_set.txt;
-# with NORTHWISE_DISC_WITHOUT_SETS set the disc has none (for recording them).
+# with NORTHWISE_DISC_WITHOUT_SETS set the disc has none (for recording them:
+# its warm-up reads the web engine's pack alone, as a plain file).
 set -Eeuo pipefail
 
 build=$(cd "$1" && pwd)

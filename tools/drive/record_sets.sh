@@ -8,7 +8,9 @@
 # started hidden, then shown: code the click at once never runs, which
 # the warm-up must have read before that click). Only the pages used (the drive reads no more than asked
 # while recording). Starts the menu cold from the simulated drive (no
-# delays) with a disc made without sets, clicks through it, and writes
+# delays) with a disc made without sets (its warm-up reads the web engine's
+# pack alone instead, so that a click made at once waits for that reading,
+# with the loading bar, as from the disc), clicks through it, and writes
 # tools/disc/start_set.txt and movie_set.txt with the checksums of the
 # files they give parts of (start_set.sha256, movie_set.sha256), which
 # make_disc.sh lays on the disc in that order and checks. Making the disc
@@ -60,9 +62,12 @@ record() {
     nw_drive_cold
     PATH="$work/bin:$PATH" "$build/bench/northwise-bench-click-after-start" "$@" -- "$mount_point/start-northwise" >"$work/clicks.log"
     nw_drive_unmount "$mount_point"
+    # Not the warm-up's reading of the engine's pack, which stands in for
+    # the sets' passes (the pack is never mapped).
     awk -v from="$(awk -v line="$from" '$1 == line { print $3 }' "$work/clicks.log")" \
         -v until="$(awk -v line="$until" '$1 == line { print $3 }' "$work/clicks.log")" \
-        '$1 > from + 0 && $1 <= until + 0' "$work/drive.log" >>"$work/$set.log"
+        -v pack="/$(awk 'NF == 3 { print $1 }' "$work/disc/root/northwise/warm-up-set")" \
+        '$1 > from + 0 && $1 <= until + 0 && $7 != pack' "$work/drive.log" >>"$work/$set.log"
 }
 
 # A start does not always touch the same pages (what runs at once differs
