@@ -31,7 +31,7 @@ export DISPLAY="$NORTHWISE_TEST_DISPLAY"
 # for a few more pages, and stored as they are they take 19.
 max_accesses=12
 max_start_megabytes=14
-# About 20 today: the warm-up's pass over the movie set, hurried by the
+# About 15 today: the warm-up's pass over the movie set, hurried by the
 # click, pays an access at each gap between the parts it reads that the
 # drive cannot skip (in ICU's data and Qt's libraries, mostly; the web
 # engine's library comes from its pack, in one go), at each sector of a
