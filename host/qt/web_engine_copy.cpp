@@ -15,7 +15,7 @@ namespace northwise {
 
 namespace {
 
-// What the engine's helper script preloads (tools/disc/web_engine_helper).
+// What the engine's helper script preloads (tools/disc/web_engine_helper.in).
 constexpr char kPreloadVariable[] = "NORTHWISE_WEB_ENGINE_PRELOAD";
 
 }  // namespace

@@ -61,7 +61,7 @@ void tellProgress(long long done, long long total) {
 }
 
 // Unpacks the pack open at `from` into `to`, the unpacked file's pages
-// written in place (shared memory, where the menu gave a memory file), the
+// written in place (the menu's file is in memory), the
 // pack read in order while the kernel reads ahead of it. Whether it came
 // whole: the frame's own size and checksum.
 bool unpack(int from, int to, long long& done, long long total) {

@@ -150,27 +150,21 @@ def medium_layouts(image):
 
 
 class Drive:
-    """Serves reads one at a time in arrival order, each taking the model's time."""
+    """Serves reads one at a time, in the order they come, each taking the
+    model's time."""
 
     def __init__(self, model, log, sleep=time.sleep, clock=time.monotonic):
         self.rate, self.access_time = MODELS[model]
         self.log = log
         self.sleep = sleep
         self.clock = clock
-        self.turn = threading.Condition()
-        self.next_ticket = 0
-        self.serving = 0
+        self.turn = threading.Lock()  # a read's, or the page cache's forgetting
         self.previous_end = None
 
     def read(self, layout, offset, size, read_bytes, path):
         """The bytes read_bytes() gives, after the time the medium takes
         for what layout says lies under OFFSET and SIZE of the file."""
         with self.turn:
-            ticket = self.next_ticket
-            self.next_ticket += 1
-            while self.serving != ticket:
-                self.turn.wait()
-        try:
             began = self.clock()
             data = read_bytes()
             pieces = layout.pieces(offset, len(data))
@@ -187,10 +181,6 @@ class Drive:
             self.log.write(f"{time.time():.6f} {first} {taken} {accesses} {offset} {len(data)} {path}\n")
             self.log.flush()
             return data
-        finally:
-            with self.turn:
-                self.serving += 1
-                self.turn.notify_all()
 
 
 class MediumView(Operations):
