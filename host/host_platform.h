@@ -15,7 +15,17 @@
 //  - load runs once before the window is first shown; resize runs when the
 //    window is first shown and whenever its size changes;
 //  - after each handler the host redraws the window, so all changes of one
-//    handler appear together.
+//    handler appear together;
+//  - a window a modal one blocks takes no press, click, key or Press, and
+//    loses a held press as it is blocked; a window that loses the keyboard
+//    to another (deactivated) loses a held press too (WindowCore);
+//  - a window opened over another (the modal one over its opener) is shown
+//    centred over it, one opened over none in the middle of its screen's
+//    work area, each then moved as little as keeps it within the work area
+//    (centredPosition);
+//  - an unloaded window is destroyed once the event that unloaded it has
+//    been handled, by its own loop or an outer one, never inside a modal
+//    loop started meanwhile (WindowSet).
 //
 // Keyboard and assistive-technology rules every implementation keeps:
 //  - each element is offered to assistive technology as the handlers'
@@ -23,18 +33,25 @@
 //    element that is not shown is marked invisible, its change of showing
 //    announced element by element; a held element counts as shown, as its
 //    pressed twin stands in its place (AccessibleStates);
+//  - an element is focused to assistive technology only while its window
+//    has the keyboard (WindowCore::active), as the desktop's own widgets
+//    are, and its focus is announced again when the window takes it back;
+//  - the assistive hit test finds the topmost offered element that counts
+//    as shown under the point (a held button, never its pressed twin),
+//    else the window itself (AccessibleStates::indexAt);
 //  - no element has the keyboard focus until Tab or Shift+Tab; then they
 //    step through the shown Button and Link elements, ordered by group and
 //    within a group in reading order (KeyboardFocus); arrows step within the
-//    focused element's group; the focus is drawn as a ring only then, and
-//    never printed; when the focused element stops showing, the focus
+//    focused element's group; the focus is drawn as a ring only then, two
+//    picture pixels wide as the pictures scale (FocusRing), and never
+//    printed; when the focused element stops showing, the focus
 //    moves on to the first element in keyboard order of a group the
 //    handlers' isPageGroup() names (the page that replaced it);
 //  - Space down presses the focused element and Space up releases it over
 //    itself; Return and the assistive Press action do both at once. All go
 //    through the press routing as the left button, so they do exactly what
 //    a click does; Press is posted, never run inside the assistive call,
-//    and acts only on a shown element of a window no modal one blocks;
+//    and acts only on a shown element, no press being held;
 //  - every key down reaches Form_KeyDown first, whatever has the focus.
 #pragma once
 

@@ -5,6 +5,7 @@
 // colours. A host only carries the steps out with its toolkit's calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -34,10 +35,14 @@ struct PaintPicture {
 // bright inside, so the focus shows on light and dark pictures alike.
 struct FocusRing {
     PixelRect around;
-    int width = 2;  // each ring's
+    int width = 2;  // each ring's, in device pixels: two picture pixels
     std::uint32_t outer = 0x000000;
     std::uint32_t inner = 0xFFC800;
 };
+
+// The ring as the device-pixel bands a host fills: the outer ring's four
+// sides, then the inner ring's, just inside it.
+std::array<PaintFill, 8> bandsOf(const FocusRing& ring);
 
 struct PaintList {
     BackColour window;  // the definition's; the desktop's colours are the host's

@@ -38,6 +38,7 @@ void WindowCore::resize(float outerWidth, float outerHeight) {
 }
 
 void WindowCore::press(Element* target, const MouseEvent& event) {
+    if (blocked()) return;
     dispatch([&] { router_.press(target, event); });
 }
 
@@ -50,10 +51,12 @@ void WindowCore::losePress() {
 }
 
 void WindowCore::click(Element& element) {
+    if (blocked()) return;
     dispatch([&] { handlers_.click(*screen_, element); });
 }
 
 void WindowCore::keyDown(int keyCode, bool shift, bool autoRepeat) {
+    if (blocked()) return;
     const std::shared_ptr<const bool> live = live_;
     dispatch([&] { handlers_.Form_KeyDown(*screen_, keyCode); });
     if (!*live) return;
@@ -68,8 +71,26 @@ void WindowCore::keyUp(int keyCode, bool autoRepeat) {
 }
 
 void WindowCore::activate(Element& element) {
-    if (!screen_->isShown(element) || router_.pressed()) return;
+    if (blocked() || !screen_->isShown(element) || router_.pressed()) return;
     dispatch([&] { activateElement(router_, element); });
+}
+
+void WindowCore::setActive(bool active) {
+    // Told again it lost the keyboard, it still loses a press held since.
+    if (active == active_ && (active || !router_.pressed())) return;
+    active_ = active;
+    dispatch([this] {
+        if (!active_ && router_.pressed()) router_.lose();
+    });
+}
+
+void WindowCore::block() {
+    ++blocks_;
+    losePress();
+}
+
+void WindowCore::unblock() {
+    if (blocks_ > 0) --blocks_;
 }
 
 void WindowCore::unload() {

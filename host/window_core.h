@@ -54,6 +54,10 @@ public:
     // Whether Tab reaches any element; when not, the host's own widgets keep it.
     bool keyboardReachesElements() const { return focus_.reachesElements(); }
     bool loaded() const { return loaded_; }
+    // Whether the window has the keyboard: the desktop's active window.
+    bool active() const { return active_; }
+    // While a modal window is over it: it takes no input.
+    bool blocked() const { return blocks_ > 0; }
     // The outer width, in twips, before the load handler adapted it: the
     // client size follows the adaptation from there.
     float outerWidthBeforeLoad() const { return outerWidthBeforeLoad_; }
@@ -77,8 +81,17 @@ public:
     void keyDown(int keyCode, bool shift, bool autoRepeat);
     void keyUp(int keyCode, bool autoRepeat);
     // The assistive Press action: a click, if the element is shown and no
-    // press is held. The host first checks that no modal window blocks this one.
+    // press is held.
     void activate(Element& element);
+    // The desktop gave the window the keyboard or took it away; taken away,
+    // a held press is lost. Brought up to date either way, so screen readers
+    // hear where the focus now is.
+    void setActive(bool active);
+    // A modal window comes over this one or goes (the window set's calls,
+    // one pair per modal window); blocked, a held press is lost and press,
+    // click, key down and Press do nothing.
+    void block();
+    void unblock();
 
     // The window is unloaded (or the program ends): a held press is dropped
     // without pressLost, and no handler of it runs again.
@@ -95,6 +108,8 @@ private:
     float outerWidthBeforeLoad_;
     bool loaded_ = false;
     bool unloaded_ = false;
+    bool active_ = false;
+    int blocks_ = 0;
     // Outlives the core, so a handler that unloaded and destroyed the window
     // can still be told apart from one that did not.
     std::shared_ptr<bool> live_ = std::make_shared<bool>(true);

@@ -23,7 +23,8 @@ PixelSize clientSizeOf(const WindowCore& core, const PixelLayout& layout) {
     return adaptedClientSize(core.screen(), core.outerWidthBeforeLoad(), layout);
 }
 
-PixelPoint centredPosition(const PixelRect& around, PixelSize outer, const PixelRect& workArea) {
+PixelPoint centredPosition(const std::optional<PixelRect>& opener, PixelSize outer, const PixelRect& workArea) {
+    const PixelRect& around = opener ? *opener : workArea;
     return {centredWithin(around.x, around.width, outer.width, workArea.x, workArea.width),
             centredWithin(around.y, around.height, outer.height, workArea.y, workArea.height)};
 }

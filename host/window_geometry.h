@@ -1,7 +1,9 @@
 // Where a window and its elements stand, for every host: the element under a
 // device pixel of the client area that takes the pointer, the client size
-// the adapted layout fills, and where a window goes centred over another.
+// the adapted layout fills, and where a window goes as it is shown.
 #pragma once
+
+#include <optional>
 
 #include "host/pixel_layout.h"
 #include "host/window_core.h"
@@ -20,10 +22,12 @@ struct PixelPoint {
     bool operator==(const PixelPoint&) const = default;
 };
 
-// The top left corner that centres a window `outer` large over the window
-// at `around`, then moved as little as keeps it within the work area (its
-// top left corner first, when it is larger). In any one unit: the Win32
-// host's are device pixels, Qt's logical ones.
-PixelPoint centredPosition(const PixelRect& around, PixelSize outer, const PixelRect& workArea);
+// The top left corner of a window `outer` large as it is shown: centred
+// over the window it was opened from (`opener`, frame included), or, opened
+// over none, over the work area of its screen; then moved as little as
+// keeps it within the work area (its top left corner first, when it is
+// larger). In any one unit: the Win32 host's are device pixels, Qt's
+// logical ones.
+PixelPoint centredPosition(const std::optional<PixelRect>& opener, PixelSize outer, const PixelRect& workArea);
 
 }  // namespace northwise

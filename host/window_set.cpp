@@ -21,16 +21,24 @@ void WindowSet::show(Screen& screen, ShowMode mode) {
     std::vector<HostWindow*> blocked;
     for (const std::unique_ptr<HostWindow>& other : windows_)
         if (other.get() != window && other->onScreen()) blocked.push_back(other.get());
-    for (HostWindow* other : blocked) other->blockForModal();
+    for (HostWindow* other : blocked) {
+        other->core().block();
+        other->blockForModal();
+    }
     modal_.push_back(window);
     window->showOnScreen(blocked.empty() ? nullptr : blocked.front(), mode);
     if (isLoaded(window) && !ending_) loop_.runModal(*window);
     modal_.pop_back();
     // Back to the opener before the modal window goes, so the desktop does
     // not activate some other program's window in between.
-    for (HostWindow* other : blocked)
-        if (isLoaded(other)) other->unblockAfterModal(other == blocked.front() && !ending_);
-    std::erase_if(modalUnloaded_, [window](const std::unique_ptr<HostWindow>& gone) { return gone.get() == window; });
+    for (HostWindow* other : blocked) {
+        if (!isLoaded(other)) continue;
+        other->core().unblock();
+        other->unblockAfterModal(other == blocked.front() && !ending_);
+    }
+    // The modal loop is over, and every event it handled with it.
+    destroyUnloaded(false);
+    destroyAfterEvent();
 }
 
 void WindowSet::unload(Screen& screen) {
@@ -42,13 +50,31 @@ void WindowSet::unload(Screen& screen) {
     windows_.erase(found);
     window->core().unload();
     window->hideFromScreen();
-    if (std::find(modal_.begin(), modal_.end(), window.get()) != modal_.end()) {
-        loop_.stopModal(*window);
-        modalUnloaded_.push_back(std::move(window));
-    } else {
-        loop_.destroyLater(std::move(window));
-    }
+    if (std::find(modal_.begin(), modal_.end(), window.get()) != modal_.end()) loop_.stopModal(*window);
+    unloaded_.push_back({std::move(window), modal_.size()});
+    destroyAfterEvent();
     if (windows_.empty()) loop_.quit();
+}
+
+void WindowSet::destroyAfterEvent() {
+    if (destroyAsked_ || unloaded_.empty()) return;
+    destroyAsked_ = true;
+    loop_.callAfterEvent([this] {
+        destroyAsked_ = false;
+        destroyUnloaded(true);
+    });
+}
+
+void WindowSet::destroyUnloaded(bool afterEvent) {
+    const std::size_t running = modal_.size();
+    std::vector<std::unique_ptr<HostWindow>> done;
+    std::erase_if(unloaded_, [&](Unloaded& unloaded) {
+        if (unloaded.depth < running || (unloaded.depth == running && !afterEvent)) return false;
+        // Its show is still running: it goes as that returns.
+        if (std::find(modal_.begin(), modal_.end(), unloaded.window.get()) != modal_.end()) return false;
+        done.push_back(std::move(unloaded.window));
+        return true;
+    });
 }
 
 void WindowSet::endProgram() {

@@ -1,13 +1,18 @@
 // The program's loaded windows and their life, kept once for every host: a
-// window is loaded (its Form_Load runs), shown modeless or modal, unloaded
-// and destroyed once the running handler has returned; the last window's
-// unload ends the program. A modal window shows over the window it was
-// opened from (the first other one on screen), every other window on screen
-// takes no input meanwhile, and its show returns only once it is unloaded.
-// A host supplies its windows (HostWindow) and its event loop (WindowLoop)
-// and carries out what the set asks.
+// window is loaded (its Form_Load runs), shown modeless or modal, unloaded,
+// and destroyed once the event that unloaded it has been handled, by the
+// loop that handled it or an outer one, never inside a modal loop started
+// meanwhile, where a handler of it may still be running beneath, and a
+// modal window not before its show has returned; the last
+// window's unload ends the program. A modal window shows over the window it
+// was opened from (the first other one on screen), every other window on
+// screen takes no input meanwhile (WindowCore::block), and its show returns
+// only once it is unloaded. A host supplies its windows (HostWindow) and its
+// event loop (WindowLoop) and carries out what the set asks.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,8 +43,9 @@ public:
     // Handles events until stopModal for this window, or the program ends.
     virtual void runModal(HostWindow& window) = 0;
     virtual void stopModal(HostWindow& window) = 0;
-    // Destroys an unloaded window once the running handler has returned.
-    virtual void destroyLater(std::unique_ptr<HostWindow> window) = 0;
+    // Calls `call` once the event being handled has been, in whichever
+    // loop handles events next: a modal loop started meanwhile too.
+    virtual void callAfterEvent(std::function<void()> call) = 0;
     // Ends the program's loop once the running handler has returned.
     virtual void quit() = 0;
 };
@@ -67,12 +73,23 @@ public:
     const std::vector<std::unique_ptr<HostWindow>>& windows() const { return windows_; }
 
 private:
+    // An unloaded window, with how many modal shows ran as it was unloaded.
+    struct Unloaded {
+        std::unique_ptr<HostWindow> window;
+        std::size_t depth;
+    };
+    // Destroys the unloaded windows no running handler can belong to: those
+    // unloaded at more modal shows than now run, and, after an event, those
+    // unloaded at as many; a modal window not before its show returns.
+    void destroyUnloaded(bool afterEvent);
+    void destroyAfterEvent();
+
     WindowLoop& loop_;
     std::vector<std::unique_ptr<HostWindow>> windows_;
-    // Windows whose modal show is running, innermost last, and those of
-    // them unloaded, destroyed as their show returns.
+    // Windows whose modal show is running, innermost last.
     std::vector<const HostWindow*> modal_;
-    std::vector<std::unique_ptr<HostWindow>> modalUnloaded_;
+    std::vector<Unloaded> unloaded_;
+    bool destroyAsked_ = false;
     bool ending_ = false;
 };
 

@@ -225,7 +225,8 @@ TEST(Access, PressDoesWhatAClickDoesAndOnlyOnShownPictures) {
 // What screen readers are told after each event, and nothing more: a held
 // button stays shown (its pressed twin is not theirs to see), a page switch
 // hides one page's elements and shows the next one's, and the focus is told
-// where it went.
+// where it went, and again as the window takes the keyboard back: while
+// another window has it, nothing of this one is focused.
 TEST(Access, ScreenReadersHearWhatEachEventChanged) {
     LoadedMenu f;
     const auto offered = [&f](const NameSet& page, const std::string& kind) {
@@ -245,7 +246,10 @@ TEST(Access, ScreenReadersHearWhatEachEventChanged) {
         {"its release, switching the page", [&] { f.host.release(f.frmMain, "imgBtnContact"); }, switchToContact},
         {"Tab", [&] { f.host.key(f.frmMain, vk::Tab); }, {"focused imgBtnPresentaions"}},
         {"Tab again", [&] { f.host.key(f.frmMain, vk::Tab); }, {"focused imgBtnResourceKit"}},
-        {"Space holding Resource Kit down", [&] { f.host.key(f.frmMain, vk::Space); }, {}},
+        {"another window taking the keyboard", [&] { f.host.setActive(f.frmMain, false); }, {}},
+        {"Tab while it has it", [&] { f.host.key(f.frmMain, vk::Tab); }, {}},
+        {"the window taking it back", [&] { f.host.setActive(f.frmMain, true); }, {"focused imgBtnUpgrade"}},
+        {"Space holding Upgrade down", [&] { f.host.key(f.frmMain, vk::Space); }, {}},
     };
     f.host.takeAccessibleChanges(f.frmMain);  // the start page's own
     for (const auto& step : steps) {

@@ -1,11 +1,13 @@
 // The overview window's behaviour on the recording host: the Return button
 // and the movie follow the window's size, each opening starts from the
 // definition and plays the movie from the program folder, and the main
-// window's page is left as it was.
+// window's page is left as it was, the window taking no input meanwhile.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "host/virtual_keys.h"
 #include "overview/overview_window.h"
 #include "screens/overview_screen.h"
 #include "tests/support/menu_fixture.h"
@@ -112,6 +114,39 @@ TEST(OverviewWindow, LeavesTheMainWindowAsItWas) {
     EXPECT_EQ(rectsAfter, rectsBefore);
     EXPECT_TRUE(m.host.isLoaded(m.frmMain));
     EXPECT_TRUE(m.host.shellRequests.empty());
+}
+
+// While the overview is over it, the main window takes nothing: not the
+// mouse, not the keyboard, not a screen reader's Press.
+TEST(OverviewWindow, TheMainWindowTakesNoInputUnderIt) {
+    const struct {
+        const char* what;
+        std::function<void(testing::LoadedMenu&)> input;
+    } cases[]{
+        {"a click", [](testing::LoadedMenu& m) { m.pressAndRelease("imgBtnContact"); }},
+        {"Press", [](testing::LoadedMenu& m) { m.host.activate(m.frmMain, "imgBtnContact"); }},
+        {"Tab and Return", [](testing::LoadedMenu& m) {
+             m.host.key(m.frmMain, vk::Tab);
+             m.host.key(m.frmMain, vk::Return);
+         }},
+        {"Escape", [](testing::LoadedMenu& m) { m.host.key(m.frmMain, vk::Escape); }},
+    };
+    for (const auto& c : cases) {
+        testing::LoadedMenu m;
+        m.host.showWindow(m.frmMain, ShowMode::Modeless);
+        const testing::NameSet before = testing::shownElements(m.frmMain);
+        m.host.whileModal = [&](Screen& frmOverview) {
+            c.input(m);
+            EXPECT_EQ(testing::shownElements(m.frmMain), before) << c.what;
+            EXPECT_FALSE(m.host.ended) << c.what;
+            m.host.click(frmOverview, "cmdReturn");
+        };
+        m.host.click(m.frmMain, "Imagelbloverview");
+        EXPECT_EQ(m.host.focused(m.frmMain), "") << c.what << ": Tab reached the main window under the overview";
+        m.host.activate(m.frmMain, "imgBtnContact");
+        EXPECT_EQ(testing::shownElements(m.frmMain), testing::withButtons(testing::kContactPage))
+            << c.what << ": the main window took no input after the overview";
+    }
 }
 
 }  // namespace

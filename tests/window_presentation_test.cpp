@@ -1,15 +1,20 @@
 // What every host presents, worked out without a toolkit: the paint list
 // (pictures in order with their clips, the movie's stage, the focus ring
-// only when asked, a held button's pressed twin in its place), the element
-// under a device pixel, and where a window goes centred over another.
+// only when asked and as wide as the pictures scale, a held button's
+// pressed twin in its place), the element under a device pixel for the
+// pointer and for screen readers, and where a window goes as it is shown.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/accessible_states.h"
 #include "host/paint_list.h"
 #include "host/virtual_keys.h"
 #include "host/window_geometry.h"
+#include "screens/main_menu_screen.h"
 #include "screens/overview_screen.h"
 #include "tests/support/menu_fixture.h"
 
@@ -111,6 +116,39 @@ TEST(PaintList, TheMovieStageIsBlackUntilAPlayerDrawsOnIt) {
     EXPECT_EQ(stage.rect.width, movie.width);
 }
 
+// Two picture pixels, so at a ratio of 2 or more the ring keeps its
+// physical width beside the double-size pictures; the inner ring lies just
+// inside the outer one.
+TEST(PaintList, TheFocusRingIsTwoPicturePixelsWideAtEveryScale) {
+    LoadedMenu f;
+    f.host.key(f.frmMain, vk::Tab);
+    const Element& focused = f.frmMain.element(f.host.focused(f.frmMain));
+    for (const int scale : {1, 2, 3}) {
+        const PixelLayout layout{15, 15, scale};
+        const PaintList list = paintListOf(f.frmMain, layout, clientOf(f.frmMain), &focused);
+        ASSERT_TRUE(list.focusRing);
+        EXPECT_EQ(list.focusRing->width, 2 * scale) << "at a picture scale of " << scale;
+    }
+    const FocusRing ring{{10, 20, 40, 30}, 4};
+    const std::array<PaintFill, 8> bands = bandsOf(ring);
+    const struct {
+        int band;
+        PixelRect rect;
+        std::uint32_t rgb;
+    } cases[]{
+        {0, {10, 20, 40, 4}, ring.outer}, {1, {10, 46, 40, 4}, ring.outer}, {2, {10, 20, 4, 30}, ring.outer},
+        {3, {46, 20, 4, 30}, ring.outer}, {4, {14, 24, 32, 4}, ring.inner}, {5, {14, 42, 32, 4}, ring.inner},
+        {6, {14, 24, 4, 22}, ring.inner}, {7, {42, 24, 4, 22}, ring.inner},
+    };
+    for (const auto& c : cases) {
+        const PixelRect& r = bands[static_cast<std::size_t>(c.band)].rect;
+        EXPECT_EQ((std::vector<int>{r.x, r.y, r.width, r.height}),
+                  (std::vector<int>{c.rect.x, c.rect.y, c.rect.width, c.rect.height}))
+            << "band " << c.band;
+        EXPECT_EQ(bands[static_cast<std::size_t>(c.band)].rgb, c.rgb) << "band " << c.band;
+    }
+}
+
 TEST(WindowGeometry, ThePointerFindsTheShownPictureOnTopAndNothingOutside) {
     LoadedMenu f;
     const PixelSize client = clientOf(f.frmMain);
@@ -124,19 +162,57 @@ TEST(WindowGeometry, ThePointerFindsTheShownPictureOnTopAndNothingOutside) {
     EXPECT_EQ(pointerTargetAt(f.frmMain, k96Ppi, client, x, -1), nullptr);
 }
 
-TEST(WindowGeometry, ACentredWindowStaysWithinTheWorkArea) {
+// Screen readers find what the user hears of: over a held button the
+// button, never the pressed twin drawn over it; over pictures not offered,
+// or an entry of a page not showing, the window itself.
+TEST(WindowGeometry, ScreenReadersFindTheOfferedElementOnTopThatCountsAsShown) {
+    LoadedMenu f;
+    struct : WindowView {
+        void refresh() override {}
+    } view;
+    WindowCore core(mainMenuScreen(), f.menu, view);
+    core.load();
+    const AccessibleStates states(core);
+    const auto centreOf = [&](const char* name) {
+        const PixelRect r = k96Ppi.visibleRectOf(core.screen(), core.screen().element(name));
+        return PixelPoint{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const auto nameAt = [&](PixelPoint at) {
+        const int index = states.indexAt(k96Ppi, at.x, at.y);
+        return index < 0 ? std::string("the window") : std::string(states.at(index).element->name());
+    };
+    const PixelPoint contact = centreOf("imgBtnContact"), sales = centreOf("ImgSalesCom");
+    const struct {
+        const char* what;
+        PixelPoint at;
+        std::string expected;
+    } cases[]{
+        {"a button", contact, "imgBtnContact"},
+        {"the background", {2, 2}, "the window"},
+        {"a link of a page not showing", sales, "the window"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nameAt(c.at), c.expected) << c.what;
+    core.press(&core.screen().element("imgBtnContact"), {});
+    EXPECT_EQ(nameAt(contact), "imgBtnContact") << "held, under its pressed twin";
+    core.release(&core.screen().element("imgBtnContact"), {});
+    EXPECT_EQ(nameAt(sales), "ImgSalesCom") << "on the page now showing";
+}
+
+TEST(WindowGeometry, AWindowIsShownCentredOverItsOpenerOrItsScreenWithinTheWorkArea) {
     const PixelRect work{0, 0, 1280, 1000};
     const struct {
         const char* what;
-        PixelRect around;
+        std::optional<PixelRect> around;
         PixelSize outer;
         PixelPoint expected;
     } cases[]{
-        {"centred", {100, 100, 808, 600}, {600, 400}, {204, 200}},
-        {"an odd difference rounds down", {100, 100, 801, 600}, {600, 401}, {200, 199}},
-        {"pushed back from the right and bottom", {900, 800, 400, 300}, {600, 400}, {680, 600}},
-        {"pushed back from the left and top", {-300, -200, 400, 300}, {600, 400}, {0, 0}},
-        {"larger than the work area: its top left corner", {0, 0, 400, 300}, {1400, 1100}, {0, 0}},
+        {"opened over none: the middle of the work area", std::nullopt, {600, 400}, {340, 300}},
+        {"opened over none, larger than the work area", std::nullopt, {1400, 1100}, {0, 0}},
+        {"centred", PixelRect{100, 100, 808, 600}, {600, 400}, {204, 200}},
+        {"an odd difference rounds down", PixelRect{100, 100, 801, 600}, {600, 401}, {200, 199}},
+        {"pushed back from the right and bottom", PixelRect{900, 800, 400, 300}, {600, 400}, {680, 600}},
+        {"pushed back from the left and top", PixelRect{-300, -200, 400, 300}, {600, 400}, {0, 0}},
+        {"larger than the work area: its top left corner", PixelRect{0, 0, 400, 300}, {1400, 1100}, {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(centredPosition(c.around, c.outer, work), c.expected) << c.what;
 }

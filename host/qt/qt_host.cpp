@@ -51,8 +51,8 @@ void QtHost::stopModal(HostWindow& window) {
     if (QEventLoop* loop = static_cast<ScreenWindow&>(window).modalLoop()) loop->quit();
 }
 
-void QtHost::destroyLater(std::unique_ptr<HostWindow> window) {
-    static_cast<ScreenWindow*>(window.release())->deleteLater();
+void QtHost::callAfterEvent(std::function<void()> call) {
+    QMetaObject::invokeMethod(&afterEventCalls_, std::move(call), Qt::QueuedConnection);
 }
 
 void QtHost::quit() { QCoreApplication::exit(0); }

@@ -3,6 +3,8 @@
 // Needs a QApplication to exist first.
 #pragma once
 
+#include <QObject>
+#include <functional>
 #include <memory>
 
 #include "host/host_platform.h"
@@ -44,12 +46,14 @@ public:
 private:
     void runModal(HostWindow& window) override;
     void stopModal(HostWindow& window) override;
-    void destroyLater(std::unique_ptr<HostWindow> window) override;
+    void callAfterEvent(std::function<void()> call) override;
     void quit() override;
 
     DisplayDensity density_;
     std::unique_ptr<MoviePlayerLoader> playerLoader_;
     std::unique_ptr<MoviePlayerWarmUp> warmUp_;
+    // The calls after an event go with the host, never to a set gone.
+    QObject afterEventCalls_;
     // Last: its windows go before the player they may hold.
     WindowSet windows_{*this};
 };

@@ -26,16 +26,10 @@ void paintPicture(QPainter& painter, const PaintPicture& step, int scale, const 
     painter.setClipping(false);
 }
 
-// Each ring's pen runs along the middle of its band.
-void paintFocusRing(QPainter& painter, const FocusRing& ring, const DisplayDensity& density) {
-    const QRect around = logicalRect(density, ring.around).toAlignedRect();
-    const double half = ring.width / 2.0;
-    const QRectF outer = QRectF(around).adjusted(half, half, -half, -half);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor::fromRgb(ring.outer), ring.width));
-    painter.drawRect(outer);
-    painter.setPen(QPen(QColor::fromRgb(ring.inner), ring.width));
-    painter.drawRect(outer.adjusted(ring.width, ring.width, -ring.width, -ring.width));
+// Device-pixel bands, so the ring is as wide on every display as the
+// other hosts draw it.
+void paintFill(QPainter& painter, const PaintFill& fill, const DisplayDensity& density) {
+    painter.fillRect(logicalRect(density, fill.rect), QColor::fromRgb(fill.rgb));
 }
 
 }  // namespace
@@ -46,11 +40,12 @@ void paintScreen(QPainter& painter, const QRect& area, const PaintList& list, co
     painter.fillRect(area, backColourOf(list.window, palette));
     for (const std::variant<PaintFill, PaintPicture>& step : list.steps) {
         if (const auto* fill = std::get_if<PaintFill>(&step))
-            painter.fillRect(logicalRect(density, fill->rect), QColor::fromRgb(fill->rgb));
+            paintFill(painter, *fill, density);
         else
             paintPicture(painter, std::get<PaintPicture>(step), list.pictureScale, density);
     }
-    if (list.focusRing) paintFocusRing(painter, *list.focusRing, density);
+    if (list.focusRing)
+        for (const PaintFill& band : bandsOf(*list.focusRing)) paintFill(painter, band, density);
 }
 
 QRect visibleLogicalRect(const Screen& screen, const Element& element, const DisplayDensity& density) {

@@ -1,12 +1,10 @@
 #include "host/qt/screen_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <QWindow>
 #include <cmath>
 
 #include "host/qt/accessibility/screen_accessibility.h"
@@ -74,15 +72,6 @@ QImage ScreenWindow::imageWithoutFocusRing() {
     return image;
 }
 
-bool ScreenWindow::isBlockedByModal() const {
-    const QWindow* modal = QGuiApplication::modalWindow();
-    return modal && modal != windowHandle();
-}
-
-void ScreenWindow::activate(Element& element) {
-    if (!isBlockedByModal()) core_.activate(element);
-}
-
 void ScreenWindow::showOnScreen(HostWindow* opener, ShowMode mode) {
     if (mode == ShowMode::Modal) setWindowModality(Qt::ApplicationModal);
     const QSize logical = frame_.clientLogicalSize(core_);
@@ -91,7 +80,7 @@ void ScreenWindow::showOnScreen(HostWindow* opener, ShowMode mode) {
     else
         resize(logical);
     // Opened over no other window (the menu): in the middle of its screen.
-    frame_.centreOver(opener ? static_cast<ScreenWindow&>(*opener) : *this);
+    frame_.centreOver(static_cast<ScreenWindow*>(opener));
     show();
     raise();
     activateWindow();
@@ -122,11 +111,15 @@ PixelSize ScreenWindow::deviceSize() const {
     return {static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio))};
 }
 
-Element* ScreenWindow::pointerTargetAt(QPointF logicalPosition) {
+QPoint ScreenWindow::devicePixelAt(QPointF logicalPosition) const {
     const double ratio = density_.devicePixelRatio;
-    const int x = static_cast<int>(std::floor(logicalPosition.x() * ratio));
-    const int y = static_cast<int>(std::floor(logicalPosition.y() * ratio));
-    return northwise::pointerTargetAt(core_.screen(), layout(), deviceSize(), x, y);
+    return {static_cast<int>(std::floor(logicalPosition.x() * ratio)),
+            static_cast<int>(std::floor(logicalPosition.y() * ratio))};
+}
+
+Element* ScreenWindow::pointerTargetAt(QPointF logicalPosition) {
+    const QPoint device = devicePixelAt(logicalPosition);
+    return northwise::pointerTargetAt(core_.screen(), layout(), deviceSize(), device.x(), device.y());
 }
 
 MouseEvent ScreenWindow::mouseEvent(const QMouseEvent* event) const {
@@ -203,12 +196,11 @@ bool ScreenWindow::event(QEvent* event) {
             }
             break;
         }
+        case QEvent::WindowActivate: core_.setActive(true); break;
+        case QEvent::WindowDeactivate: core_.setActive(false); break;
         // Another window took the input in the middle of a press: its
         // release will never come.
-        case QEvent::WindowBlocked:
-        case QEvent::WindowDeactivate:
-            core_.losePress();
-            break;
+        case QEvent::WindowBlocked: core_.losePress(); break;
         default: break;
     }
     return QWidget::event(event);

@@ -52,9 +52,9 @@ public:
 
     // What can be seen of the element, in the window's logical coordinates.
     QRect elementRect(const Element& element) const;
-    // A click on the element from outside the mouse (the assistive Press
-    // action): nothing while another window is modal.
-    void activate(Element& element);
+    // The device pixel of the client area under a point in the window's
+    // logical coordinates.
+    QPoint devicePixelAt(QPointF logicalPosition) const;
     // The window's current image without the focus ring, which only guides
     // the keyboard and has no place on paper.
     QImage imageWithoutFocusRing();
@@ -82,7 +82,6 @@ private:
     Element* pointerTargetAt(QPointF logicalPosition);
     // The client area in device pixels.
     PixelSize deviceSize() const;
-    bool isBlockedByModal() const;
     MouseEvent mouseEvent(const QMouseEvent* event) const;
     void takeOuterSize();
     void takeRealFrame();

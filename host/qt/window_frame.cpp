@@ -48,16 +48,18 @@ WindowFrame::OuterSize WindowFrame::outerSize() {
             pixels.toTwipsY(static_cast<double>(std::lround(window_.height() * ratio) + frame.height()))};
 }
 
-void WindowFrame::centreOver(const QWidget& other) {
-    // A window not yet on screen (the menu, centred over itself) has no frame
-    // yet: its screen's middle.
-    const QScreen* screen = other.screen();
-    const bool onScreen = other.isVisible() || !screen;
-    const QRect available = screen ? screen->availableGeometry() : other.frameGeometry();
-    const QRect around = onScreen ? other.frameGeometry() : available;
-    const QSize outer = window_.size() + (onScreen ? around.size() - other.size() : QSize(0, 0));
-    const PixelPoint placed = centredPosition({around.x(), around.y(), around.width(), around.height()},
-                                              {outer.width(), outer.height()},
+void WindowFrame::centreOver(const QWidget* opener) {
+    const QWidget& placedOn = opener ? *opener : window_;
+    const QScreen* screen = placedOn.screen();
+    const QRect available = screen ? screen->availableGeometry() : placedOn.frameGeometry();
+    std::optional<PixelRect> around;
+    QSize outer = window_.size();
+    if (opener) {
+        const QRect frame = opener->frameGeometry();
+        around = PixelRect{frame.x(), frame.y(), frame.width(), frame.height()};
+        outer += frame.size() - opener->size();
+    }
+    const PixelPoint placed = centredPosition(around, {outer.width(), outer.height()},
                                               {available.x(), available.y(), available.width(), available.height()});
     window_.move(placed.x, placed.y);
 }

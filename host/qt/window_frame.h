@@ -31,11 +31,11 @@ public:
         float height;
     };
     OuterSize outerSize();
-    // Centres the window over another, kept on the other's screen. Before
-    // the first showing the frame is not known yet: the other window's,
-    // drawn by the same window manager, stands in for it. Over itself, not
-    // yet shown: in the middle of its screen.
-    void centreOver(const QWidget& other);
+    // Places the window as it is shown (centredPosition): over its opener,
+    // on the opener's screen, or, with none, in the middle of its own.
+    // Before the first showing the frame is not known yet: the opener's,
+    // drawn by the same window manager, stands in for it.
+    void centreOver(const QWidget* opener);
 
 private:
     QWidget& window_;

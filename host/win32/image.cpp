@@ -25,13 +25,6 @@ void fill(Image& target, const PixelRect& rect, std::uint32_t colour) {
         std::fill_n(&target.pixels[static_cast<size_t>(y) * target.width + area.x], area.width, colour);
 }
 
-void frame(Image& target, const PixelRect& rect, int thickness, std::uint32_t colour) {
-    fill(target, {rect.x, rect.y, rect.width, thickness}, colour);
-    fill(target, {rect.x, rect.y + rect.height - thickness, rect.width, thickness}, colour);
-    fill(target, {rect.x, rect.y, thickness, rect.height}, colour);
-    fill(target, {rect.x + rect.width - thickness, rect.y, thickness, rect.height}, colour);
-}
-
 void draw(Image& target, const Image& picture, int x, int y, const PixelRect& clip) {
     const PixelRect area = PixelRect{x, y, picture.width, picture.height}.intersected(clip).intersected(bounds(target));
     for (int row = area.y; row < area.y + area.height; ++row)

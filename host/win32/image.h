@@ -1,6 +1,6 @@
 // A picture in memory as Windows' 32-bit device-independent bitmaps hold
 // it, so one image goes to the screen and the printer without a copy; and
-// the plain drawing the window needs on it: fills, frames, pictures clipped
+// the plain drawing the window needs on it: fills, pictures clipped
 // and resampled.
 #pragma once
 
@@ -28,8 +28,6 @@ struct Image {
 constexpr std::uint32_t opaque(std::uint32_t rgb) { return 0xFF000000u | rgb; }
 
 void fill(Image& target, const PixelRect& rect, std::uint32_t colour);
-// A frame `thickness` pixels wide just inside the rectangle.
-void frame(Image& target, const PixelRect& rect, int thickness, std::uint32_t colour);
 // The picture with its top left corner at (x, y); only what lies in `clip`.
 void draw(Image& target, const Image& picture, int x, int y, const PixelRect& clip);
 // The picture stretched to another size, each target pixel sampled

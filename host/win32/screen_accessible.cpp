@@ -35,11 +35,6 @@ Element* ScreenAccessible::elementOf(LONG child) const {
     return core_ && child >= 1 && child <= states_.count() ? states_.at(static_cast<int>(child - 1)).element : nullptr;
 }
 
-LONG ScreenAccessible::childOf(const Element* element) const {
-    const int index = states_.indexOf(element);
-    return index < 0 ? CHILDID_SELF : index + 1;
-}
-
 bool ScreenAccessible::resolve(const VARIANT& child, int* index) const {
     *index = -1;
     if (!core_ || child.vt != VT_I4) return false;
@@ -155,9 +150,9 @@ HRESULT ScreenAccessible::get_accFocus(VARIANT* focus) {
     if (!focus) return E_POINTER;
     if (!core_) return CO_E_OBJNOTCONNECTED;
     focus->vt = VT_EMPTY;
-    if (const Element* element = core_->keyboardFocus()) {
+    if (const int index = states_.focusedIndex(); index >= 0) {
         focus->vt = VT_I4;
-        focus->lVal = childOf(element);
+        focus->lVal = index + 1;
     }
     return S_OK;
 }
@@ -203,7 +198,8 @@ HRESULT ScreenAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
     child->vt = VT_EMPTY;
     if (!PtInRect(&client, point)) return S_FALSE;
     child->vt = VT_I4;
-    child->lVal = childOf(layout_.elementAt(core_->screen(), point.x, point.y));
+    const int index = states_.indexAt(layout_, point.x, point.y);
+    child->lVal = index < 0 ? CHILDID_SELF : index + 1;
     return S_OK;
 }
 

@@ -65,7 +65,6 @@ public:
 
 private:
     ~ScreenAccessible() = default;
-    LONG childOf(const Element* element) const;
     // The offered element a VARIANT names: its index, or -1 for the window
     // itself. False when it names nothing offered or the window is gone.
     bool resolve(const VARIANT& child, int* index) const;

@@ -15,14 +15,6 @@ std::uint32_t backColourOf(const BackColour& colour, const DesktopColours& deskt
     return desktop.window;
 }
 
-void paintFocusRing(Image& image, const FocusRing& ring) {
-    const PixelRect& around = ring.around;
-    const int inset = ring.width;
-    frame(image, around, ring.width, opaque(ring.outer));
-    frame(image, {around.x + inset, around.y + inset, around.width - 2 * inset, around.height - 2 * inset}, ring.width,
-          opaque(ring.inner));
-}
-
 std::uint32_t desktopColour(int index) {
     const COLORREF colour = GetSysColor(index);
     return opaque(static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour));
@@ -42,7 +34,8 @@ Image paintScreen(const PaintList& list, PixelSize client, const DesktopColours&
         const PaintPicture& picture = std::get<PaintPicture>(step);
         draw(image, pictureFor(*picture.picture, list.pictureScale, picture.size), picture.x, picture.y, picture.clip);
     }
-    if (list.focusRing) paintFocusRing(image, *list.focusRing);
+    if (list.focusRing)
+        for (const PaintFill& band : bandsOf(*list.focusRing)) fill(image, band.rect, opaque(band.rgb));
     return image;
 }
 

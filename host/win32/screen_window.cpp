@@ -70,11 +70,9 @@ void ScreenWindow::unblockAfterModal(bool activate) {
     if (activate) SetActiveWindow(window_);
 }
 
-void ScreenWindow::show(HWND centredOver) {
+void ScreenWindow::show(HWND opener) {
     const SIZE outer = outerSizeFor(window_, clientSize(), dpiForWindow(window_));
-    // Opened over no other window (the menu): in the middle of the screen
-    // Windows made it on.
-    const POINT position = northwise::centredOver(centredOver ? centredOver : window_, outer);
+    const POINT position = showPosition(window_, opener, outer);
     SetWindowPos(window_, nullptr, position.x, position.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     shown_ = true;
     syncChildren();
@@ -194,6 +192,7 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         // control that had it when the window last lost it, else to the
         // first push button; a window without one keeps it itself.
         case WM_ACTIVATE:
+            core_.setActive(LOWORD(wParam) != WA_INACTIVE);
             if (LOWORD(wParam) == WA_INACTIVE) {
                 const HWND focus = GetFocus();
                 focusedChild_ = focus && IsChild(window_, focus) ? focus : nullptr;
@@ -243,10 +242,8 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
                 return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
             }
             break;
-        // A screen reader's Press: only while no modal window blocks this one.
         case ScreenAccessible::kPressMessage:
-            if (Element* element = accessible_->elementOf(static_cast<LONG>(wParam)); element && IsWindowEnabled(window_))
-                core_.activate(*element);
+            if (Element* element = accessible_->elementOf(static_cast<LONG>(wParam))) core_.activate(*element);
             return 0;
         case WM_CLOSE:
             if (!core_.unloaded() && onCloseRequested) onCloseRequested();

@@ -76,7 +76,7 @@ private:
     void press(MouseButton button, WPARAM keys, LPARAM position);
     void release(MouseButton button, WPARAM keys, LPARAM position);
     bool setPointer();
-    void show(HWND centredOver);
+    void show(HWND opener);
     void takeOuterSize();
     void syncChildren();
     void paint();

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <utility>
+
 #include "host/win32/com_apartment.h"
 #include "host/win32/dpi_functions.h"
 #include "host/ruffle_config.h"
@@ -53,8 +55,6 @@ void Win32Host::runModal(HostWindow& window) {
     }
 }
 
-void Win32Host::destroyLater(std::unique_ptr<HostWindow> window) { unloaded_.push_back(std::move(window)); }
-
 void Win32Host::quit() { PostQuitMessage(0); }
 
 bool Win32Host::pumpOne() {
@@ -75,7 +75,7 @@ bool Win32Host::pumpOne() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    unloaded_.clear();
+    for (std::function<void()>& call : std::exchange(afterEvent_, {})) call();
     return true;
 }
 

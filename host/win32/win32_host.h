@@ -3,6 +3,7 @@
 // by a browser fed from inside the menu (OverviewMovie).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ public:
 private:
     void runModal(HostWindow& window) override;
     void stopModal(HostWindow&) override {}
-    void destroyLater(std::unique_ptr<HostWindow> window) override;
+    void callAfterEvent(std::function<void()> call) override { afterEvent_.push_back(std::move(call)); }
     void quit() override;
 
     ScreenWindow* windowOf(const Screen& screen) const;
@@ -64,9 +65,8 @@ private:
     DisplayDensity density_;
     // Goes with its window's unload: the browser and the server stop.
     std::map<const Screen*, WindowMovie> movies_;
-    // Unloaded from their own handlers, they go once those have returned:
-    // after the message that unloaded them.
-    std::vector<std::unique_ptr<HostWindow>> unloaded_;
+    // Called after the message being dispatched.
+    std::vector<std::function<void()>> afterEvent_;
     WindowSet windows_{*this};
     // The message loop has seen WM_QUIT.
     bool quitting_ = false;

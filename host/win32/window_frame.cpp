@@ -21,16 +21,16 @@ SIZE outerSizeFor(HWND window, PixelSize client, UINT dpi) {
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-POINT centredOver(HWND other, SIZE outer) {
+POINT showPosition(HWND window, HWND opener, SIZE outer) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(other, MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(opener ? opener : window, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
-    RECT around = work;
-    if (IsWindowVisible(other)) GetWindowRect(other, &around);
-    const PixelPoint placed = centredPosition(
-        {around.left, around.top, around.right - around.left, around.bottom - around.top}, {outer.cx, outer.cy},
-        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    std::optional<PixelRect> around;
+    if (RECT frame{}; opener && GetWindowRect(opener, &frame))
+        around = PixelRect{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+    const PixelPoint placed = centredPosition(around, {outer.cx, outer.cy},
+                                              {work.left, work.top, work.right - work.left, work.bottom - work.top});
     return {placed.x, placed.y};
 }
 

@@ -17,10 +17,11 @@ DWORD frameStyleFor(const ScreenDefinition& definition);
 // The outer size that frames a client area this large at this density.
 SIZE outerSizeFor(HWND window, PixelSize client, UINT dpi);
 
-// The top left corner that centres a window this large over another, kept
-// within the other's work area; over the middle of that work area while the
-// other is not on screen (a window not yet shown, centred over itself).
-POINT centredOver(HWND other, SIZE outer);
+// The top left corner of the window, this large, as it is shown
+// (centredPosition): over its opener, within the opener's monitor's work
+// area, or, opened over none (null), in the middle of the work area of the
+// monitor Windows made it on.
+POINT showPosition(HWND window, HWND opener, SIZE outer);
 
 // The big and small icons of the window's caption, at its density.
 class WindowIcons {

@@ -6,7 +6,15 @@
 namespace northwise::testing {
 
 Screen& FakeHost::loadWindow(const ScreenDefinition& definition, WindowHandlers& handlers) {
-    return windows_.load(std::make_unique<Window>(*this, definition, handlers));
+    auto window = std::make_unique<Window>(*this, definition, handlers);
+    window->core().setActive(true);
+    Screen& loaded = windows_.load(std::move(window));
+    eventHandled();
+    return loaded;
+}
+
+void FakeHost::eventHandled() {
+    for (std::function<void()>& call : std::exchange(afterEvent_, {})) call();
 }
 
 void FakeHost::Window::showOnScreen(HostWindow*, ShowMode mode) {
@@ -64,10 +72,12 @@ void FakeHost::press(Screen& screen, const std::string& element, MouseButton but
                      bool alt) {
     if (Window* window = windowOf(screen))
         window->core_.press(pointerTarget(screen, element), {button, shift, ctrl, alt});
+    eventHandled();
 }
 
 void FakeHost::release(Screen& screen, const std::string& overElement, MouseButton button) {
     if (Window* window = windowOf(screen)) window->core_.release(pointerTarget(screen, overElement), {button});
+    eventHandled();
 }
 
 // A push button takes its own click, as the toolkit's button does; a picture
@@ -77,6 +87,7 @@ void FakeHost::click(Screen& screen, const std::string& element, MouseButton but
     if (clicked.kind() == ElementKind::ButtonElement) {
         Window* window = windowOf(screen);
         if (window && button == MouseButton::Left && screen.isShown(clicked)) window->core_.click(clicked);
+        eventHandled();
         return;
     }
     press(screen, element, button);
@@ -85,18 +96,22 @@ void FakeHost::click(Screen& screen, const std::string& element, MouseButton but
 
 void FakeHost::losePress(Screen& screen) {
     if (Window* window = windowOf(screen)) window->core_.losePress();
+    eventHandled();
 }
 
 void FakeHost::key(Screen& screen, int keyCode, bool shift) {
     if (Window* window = windowOf(screen)) window->core_.keyDown(keyCode, shift, false);
+    eventHandled();
 }
 
 void FakeHost::keyUp(Screen& screen, int keyCode) {
     if (Window* window = windowOf(screen)) window->core_.keyUp(keyCode, false);
+    eventHandled();
 }
 
 void FakeHost::activate(Screen& screen, const std::string& element) {
     if (Window* window = windowOf(screen)) window->core_.activate(screen.element(element));
+    eventHandled();
 }
 
 std::vector<std::string> FakeHost::takeAccessibleChanges(Screen& screen) {
@@ -112,6 +127,12 @@ std::string FakeHost::focused(Screen& screen) {
 
 void FakeHost::resize(Screen& screen, float outerWidth, float outerHeight) {
     if (Window* window = windowOf(screen)) window->core_.resize(outerWidth, outerHeight);
+    eventHandled();
+}
+
+void FakeHost::setActive(Screen& screen, bool active) {
+    if (Window* window = windowOf(screen)) window->core_.setActive(active);
+    eventHandled();
 }
 
 }  // namespace northwise::testing

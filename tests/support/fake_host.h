@@ -1,8 +1,10 @@
 // A recording host for behaviour tests: its windows live in a WindowSet
 // and each is a WindowCore, as in the real hosts; input is delivered to it
-// by element name, what screen readers would hear after each handler is
-// recorded (AccessibleStates), and every request to the desktop is recorded
-// instead of made.
+// by element name, each call one event, after which the loop's calls run;
+// what screen readers would hear after each handler is recorded
+// (AccessibleStates), and every request to the desktop is recorded instead
+// of made. A window has the keyboard from its load on, as if the desktop
+// gave it at once, save while a modal window is over it.
 #pragma once
 
 #include <functional>
@@ -78,6 +80,9 @@ public:
     // The focused element's name; empty while nothing has the focus.
     std::string focused(Screen& screen);
     void resize(Screen& screen, float outerWidth, float outerHeight);
+    // The desktop gives the window the keyboard or takes it away.
+    void setActive(Screen& screen, bool active);
+
     // What screen readers were told since the last call, in order: "shown
     // NAME", "hidden NAME", "focused NAME".
     std::vector<std::string> takeAccessibleChanges(Screen& screen);
@@ -90,8 +95,8 @@ private:
         void showOnScreen(HostWindow*, ShowMode mode) override;
         void hideFromScreen() override { shown = false; }
         bool onScreen() const override { return shown; }
-        void blockForModal() override {}
-        void unblockAfterModal(bool) override {}
+        void blockForModal() override { core_.setActive(false); }
+        void unblockAfterModal(bool activate) override { core_.setActive(activate); }
         void refresh() override;
 
         FakeHost& host;
@@ -102,16 +107,17 @@ private:
     };
     void runModal(HostWindow& window) override;
     void stopModal(HostWindow&) override {}
-    // Destroyed at once, though the handler that unloads is still running:
-    // the strictest host the contract allows.
-    void destroyLater(std::unique_ptr<HostWindow>) override {}
+    void callAfterEvent(std::function<void()> call) override { afterEvent_.push_back(std::move(call)); }
     void quit() override {}
+    // The end of an event: the loop's calls run.
+    void eventHandled();
 
     Window* windowOf(const Screen& screen);
     // The shown element of that name that takes the pointer, or null: the
     // pointer over a hidden picture is over whatever lies beneath.
     Element* pointerTarget(Screen& screen, const std::string& name);
 
+    std::vector<std::function<void()>> afterEvent_;
     WindowSet windows_{*this};
 };
 

@@ -44,14 +44,13 @@ QRect ElementAccessible::rect() const {
     return {window_.mapToGlobal(local.topLeft()), local.size()};
 }
 
-// Focused only while its window is active, as the desktop's own widgets are.
 QAccessible::State ElementAccessible::state() const {
     const AccessibleState now = states_.at(index_);
     QAccessible::State state;
     state.invisible = !now.shown;
     state.disabled = now.access.role == ElementRole::Unavailable;
     state.focusable = now.access.actionable();
-    state.focused = now.focused && window_.isActiveWindow();
+    state.focused = now.focused;
     state.pressed = now.pressed;
     state.linked = now.access.role == ElementRole::Link;
     return state;
@@ -69,7 +68,7 @@ void ElementAccessible::doAction(const QString& name) {
     if (name != pressAction()) return;
     Element* element = states_.at(index_).element;
     ScreenWindow* window = &window_;
-    QTimer::singleShot(0, window, [window, element] { window->activate(*element); });
+    QTimer::singleShot(0, window, [window, element] { window->core().activate(*element); });
 }
 
 }  // namespace northwise

@@ -65,6 +65,11 @@ int ScreenAccessibility::indexOf(const QAccessibleInterface* element) const {
     return -1;
 }
 
+int ScreenAccessibility::indexAt(QPoint onScreen) const {
+    const QPoint device = window_.devicePixelAt(window_.mapFromGlobal(QPointF(onScreen)));
+    return states_.indexAt(window_.layout(), device.x(), device.y());
+}
+
 void ScreenAccessibility::announce(int index, QAccessible::Event event) {
     QAccessibleEvent announcement(interfaceAt(index), event);
     QAccessible::updateAccessibility(&announcement);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QPoint>
 #include <vector>
 
 #include "host/accessible_states.h"
@@ -33,6 +34,9 @@ public:
     int count() const { return states_.count(); }
     QAccessibleInterface* interfaceAt(int index);
     int indexOf(const QAccessibleInterface* element) const;
+    // The offered element under a point of the screen, in logical pixels,
+    // or -1 (AccessibleStates::indexAt).
+    int indexAt(QPoint onScreen) const;
 
     // After each handler: announces the elements that came or went and the
     // element that took the keyboard focus.

@@ -23,11 +23,8 @@ int ScreenWindowAccessible::indexOfChild(const QAccessibleInterface* child) cons
 }
 
 QAccessibleInterface* ScreenWindowAccessible::childAt(int x, int y) const {
-    for (int index = 0; index < elements_.count(); ++index) {
-        QAccessibleInterface* element = elements_.interfaceAt(index);
-        if (!element->state().invisible && element->rect().contains(x, y)) return element;
-    }
-    return QAccessibleWidget::childAt(x, y);
+    const int index = elements_.indexAt({x, y});
+    return index >= 0 ? elements_.interfaceAt(index) : QAccessibleWidget::childAt(x, y);
 }
 
 QAccessibleInterface* ScreenWindowAccessible::focusChild() const {
