@@ -53,9 +53,16 @@ var NorthwisePage = (function () {
 
   function listen(state) {
     const frame = state.frame;
-    const mouse = (call, button, event) => {
+    // The buttons this window has been told of as held: a move reports a
+    // button that changed, and some engines name a button on moves where
+    // none did.
+    let held = 0;
+    const mouse = (pressed, button, event) => {
+      const mask = buttonMasks[button] || 0;
+      if (((held & mask) !== 0) === pressed) return;
+      held ^= mask;
       const [x, y] = devicePoint(state, event);
-      call(state.id, button, x, y, modifiers(event));
+      (pressed ? Module._nw_press : Module._nw_release)(state.id, button, x, y, modifiers(event));
       hoverAt(state, event);
     };
     // The press is captured until its release, wherever the pointer goes;
@@ -64,21 +71,17 @@ var NorthwisePage = (function () {
       if (ownInput(event.target)) return;
       event.preventDefault();
       frame.setPointerCapture(event.pointerId);
-      mouse(Module._nw_press, event.button, event);
+      mouse(true, event.button, event);
     });
     frame.addEventListener('pointermove', (event) => {
-      if (event.button >= 0 && !ownInput(event.target)) {
-        const held = (event.buttons & (buttonMasks[event.button] || 0)) !== 0;
-        mouse(held ? Module._nw_press : Module._nw_release, event.button, event);
-        return;
-      }
+      if (event.button >= 0) mouse((event.buttons & (buttonMasks[event.button] || 0)) !== 0, event.button, event);
       hoverAt(state, event);
     });
-    frame.addEventListener('pointerup', (event) => {
-      if (!ownInput(event.target) || frame.hasPointerCapture(event.pointerId))
-        mouse(Module._nw_release, event.button, event);
+    frame.addEventListener('pointerup', (event) => mouse(false, event.button, event));
+    frame.addEventListener('lostpointercapture', () => {
+      held = 0;
+      Module._nw_lose_press(state.id);
     });
-    frame.addEventListener('lostpointercapture', () => Module._nw_lose_press(state.id));
     frame.addEventListener('pointerleave', () => Module._nw_hover(state.id, -1, -1));
     frame.addEventListener('contextmenu', (event) => event.preventDefault());
     frame.addEventListener('auxclick', (event) => event.preventDefault());
@@ -255,6 +258,7 @@ var NorthwisePage = (function () {
       const frame = ++state.frames;
       Promise.all(steps.map((step) => (step.file ? picture(step.file) : null))).then((images) => {
         if (frame !== state.frames || !windows.has(id)) return;
+        state.framesDrawn = frame;
         images.forEach((image, index) => { steps[index].image = image; });
         draw(state, steps.filter((step) => !step.file || step.image), ring);
         if (!state.drawn) {
@@ -352,6 +356,10 @@ var NorthwisePage = (function () {
       if (wake) setTimeout(wake, 0);
     },
 
+    // The picture files read so far.
+    pictureFiles: () => [...pictures.keys()],
+    // Whether every window shows its newest frame.
+    settled: () => [...windows.values()].every((state) => (state.framesDrawn || 0) === state.frames),
     // When each window's first frame appeared (performance.now()), by id.
     firstFrames: () => Object.fromEntries([...windows].map(([id, state]) => [id, state.drawn || null])),
   };

@@ -34,8 +34,8 @@ void paintPicture(int window, const std::string& file, const PixelRect& at, cons
 void paintFocusRing(int window, const PixelRect& around, int width, std::uint32_t outer, std::uint32_t inner);
 void endPaint(int window);
 
-// An offered element at `index` (keyboard order); role as the page's ARIA
-// role ("button", "link", "heading", "text", "unavailable").
+// An offered element at `index` (keyboard order); its role as roleWord
+// (accessible_states.h) names it.
 void offerElement(int window, int index, const char* role, const std::string& name, const std::string& description,
                   const PixelRect& rect, bool shown, bool focused, bool pressed);
 // A push button; `element` is its index in the screen's elements.

@@ -11,18 +11,6 @@
 namespace northwise {
 namespace {
 
-const char* ariaRoleOf(ElementRole role) {
-    switch (role) {
-        case ElementRole::Heading: return "heading";
-        case ElementRole::Text: return "text";
-        case ElementRole::Unavailable: return "unavailable";
-        case ElementRole::Button: return "button";
-        case ElementRole::Link: return "link";
-        case ElementRole::None: break;
-    }
-    return "";
-}
-
 // The desktop's colours, as the other editions' defaults are.
 std::uint32_t windowColourOf(const BackColour& colour) {
     switch (colour.kind) {
@@ -106,7 +94,7 @@ void PageWindow::paint() {
 void PageWindow::publishElements() {
     for (int index = 0; index < offered_->count(); ++index) {
         const AccessibleState state = offered_->at(index);
-        page::offerElement(id_, index, ariaRoleOf(state.access.role), std::string(state.access.name),
+        page::offerElement(id_, index, roleWord(state.access.role), std::string(state.access.name),
                            std::string(state.access.description),
                            density_.layout().visibleRectOf(core_.screen(), *state.element), state.shown, state.focused,
                            state.pressed);
