@@ -33,10 +33,20 @@ console.log(`browser edition's own code: ${(bytes / 1024).toFixed(1)} KB (${(pac
 async function menuSample(url) {
   const session = await launch('chromium', nodeModules, 1);
   try {
+    // The pictures of the first frame, as the program names them.
     await session.page.evaluateOnNewDocument(() => {
+      const drawn = [];
+      let page;
+      Object.defineProperty(window, 'NorthwisePage', { configurable: true, get: () => page, set: (value) => {
+        const paintPicture = value.paintPicture;
+        value.paintPicture = (id, file, ...rest) => {
+          if (!window.__first) drawn.push(file);
+          return paintPicture(id, file, ...rest);
+        };
+        page = value;
+      } });
       addEventListener('northwise-frame', () => {
-        if (window.__first) return;
-        window.__first = { at: performance.now(), pictures: NorthwisePage.pictureFiles() };
+        if (!window.__first) window.__first = { at: performance.now(), pictures: [...new Set(drawn)] };
       });
     });
     await session.goto(url);

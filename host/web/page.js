@@ -156,6 +156,13 @@ var NorthwisePage = (function () {
     document.body.replaceChildren(sentence);
   }
 
+  // The opening pictures the page names for this display are decoded while
+  // the program starts.
+  for (const link of document.querySelectorAll('link[rel=preload][as=image]')) {
+    if (matchMedia(link.media).matches && link.href.startsWith(filesFolder + '/'))
+      picture(link.href.slice(filesFolder.length + 1));
+  }
+
   window.addEventListener('keydown', (event) => {
     if (ended) return;
     const code = event.keyCode;
