@@ -77,7 +77,15 @@ async function waitFor(session, script, what, seconds = 20) {
 const SETTLED = 'typeof NorthwisePage !== "undefined" && NorthwisePage.firstFrames()[1] && NorthwisePage.settled()';
 const MENU = '.nw-window canvas.nw-picture';
 
+// Every address the page asked for, where the engine tells (Chromium;
+// Firefox tells of no file:// request, WebKitGTK's driver of none).
+const requested = [];
+
 async function open(session, pageUrl) {
+  if (session.page && !session.page.__watched) {
+    session.page.__watched = true;
+    session.page.on('request', (request) => requested.push(request.url()));
+  }
   await session.goto(pageUrl);
   await waitFor(session, SETTLED, "the menu's first frame");
   // Hand-offs are recorded, not carried out.
@@ -231,6 +239,17 @@ try {
                       `${JSON.stringify(expected.filter((s, i) => s !== seen[i]).slice(0, 3))} were expected`);
     const unlabelled = offered.filter((e) => e.role && e.label !== e.name);
     if (unlabelled.length) throw new Error(`${unlabelled[0].name} has the label ${unlabelled[0].label}`);
+    if (engine !== 'chromium') return;
+    // What a screen reader hears: the browser's accessibility tree.
+    const heard = new Set();
+    const walk = (node) => {
+      heard.add(`${node.role} ${node.name}`);
+      (node.children || []).forEach(walk);
+    };
+    walk(await session.page.accessibility.snapshot({ interestingOnly: true }));
+    const shown = offered.filter((e) => !e.hidden && (e.role || e.tag === 'h2'));
+    const missing = shown.map((e) => `${e.role || 'heading'} ${e.name}`).filter((entry) => !heard.has(entry));
+    if (missing.length) throw new Error(`the accessibility tree lacks ${JSON.stringify(missing.slice(0, 3))}`);
   });
 
   await check('the keyboard walk and Return', async () => {
@@ -358,6 +377,12 @@ await check('the double-size pictures at a device pixel ratio of 2', async () =>
   } finally {
     await doubled.close();
   }
+});
+
+await check('nothing read from outside the disc', async () => {
+  if (engine === 'chromium' && !requested.some((url) => url.endsWith('.jpg'))) throw new Error('no request was seen');
+  const outside = requested.filter((url) => !url.startsWith(new URL('.', pageUrl).href) && !url.startsWith('data:'));
+  if (outside.length) throw new Error(`the page asked for ${outside.slice(0, 3).join(', ')}`);
 });
 
 if (failures.length) {
