@@ -9,6 +9,7 @@
 //   tour ELEMENT PAGE                    one step of the tour; "-" the start
 //   access WINDOW ELEMENT ROLE NAME      an offered element, in keyboard order
 //   describe WINDOW ELEMENT TEXT         its description, where it has one
+//   pointer ELEMENT hand|arrow TOOLTIP   its pointer and tooltip, if any
 //   opens ELEMENT TARGET                 what a click hands to the desktop: a
 //                                        web or mail address, or a document's
 //                                        path relative to the program's folder
@@ -58,6 +59,8 @@ void printAccessFacts(Screen& screen, const WindowHandlers& handlers) {
         const std::string name(element->name());
         std::printf("access %s %s %s %s\n", window.c_str(), name.c_str(), roleWord(access.role),
                     std::string(access.name).c_str());
+        std::printf("pointer %s %s %s\n", name.c_str(), element->showsHandCursor() ? "hand" : "arrow",
+                    std::string(element->definition().tooltip).c_str());
         if (!access.description.empty())
             std::printf("describe %s %s %s\n", window.c_str(), name.c_str(), std::string(access.description).c_str());
     }

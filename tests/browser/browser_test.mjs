@@ -41,7 +41,7 @@ function copyReadOnly() {
 function readFacts() {
   const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
   const text = execFileSync(snapshotTool, ['--facts'], { env, encoding: 'utf8' });
-  const facts = { rect: {}, routes: {}, tour: [], access: [], description: {}, opens: [], window: {} };
+  const facts = { rect: {}, routes: {}, tour: [], access: [], description: {}, opens: [], window: {}, pointer: {} };
   for (const line of text.split('\n')) {
     const words = line.split(' ');
     if (words[0] === 'window') facts.window[words[1]] = [Number(words[2]), Number(words[3])];
@@ -51,6 +51,7 @@ function readFacts() {
     if (words[0] === 'access' && words[1] === 'frmMain')
       facts.access.push({ element: words[2], role: words[3], name: words.slice(4).join(' ') });
     if (words[0] === 'describe' && words[1] === 'frmMain') facts.description[words[2]] = words.slice(3).join(' ');
+    if (words[0] === 'pointer') facts.pointer[words[1]] = { hand: words[2] === 'hand', tooltip: words.slice(3).join(' ') };
     if (words[0] === 'opens') facts.opens.push({ element: words[1], target: words[2] });
   }
   const pictures = path.join(work, 'snapshots');
@@ -273,6 +274,22 @@ try {
     if (headings !== headingsOf.Contact) throw new Error(`Return on ${contact} shows ${headings}, not ${headingsOf.Contact}`);
   });
 
+  await check('tooltips and the hand pointer', async () => {
+    await open(session, pageUrl);
+    const offered = await session.run(OFFERED);
+    const shown = Object.entries(facts.pointer).filter(([element]) => shownIn(offered, element));
+    if (!shown.some(([, p]) => p.hand) || !shown.some(([, p]) => p.tooltip)) throw new Error('no shown element has a hand or tooltip');
+    for (const [element, expected] of shown) {
+      const [x, y] = await pointAt(session, facts, element);
+      await session.move(x, y);
+      await session.move(x + 1, y);
+      const seen = await session.run(`(() => { const f = document.querySelector('.nw-window');
+        return { hand: getComputedStyle(f).cursor.includes('hand.cur'), tooltip: f.title }; })()`);
+      if (seen.hand !== expected.hand || seen.tooltip !== expected.tooltip)
+        throw new Error(`over ${element}: ${JSON.stringify(seen)}, expected ${JSON.stringify(expected)}`);
+    }
+  });
+
   await check("the links' targets", async () => {
     const left = new Map(facts.opens.map((link) => [link.element, link.target]));
     for (const route of Object.values(facts.routes)) {
@@ -304,6 +321,13 @@ try {
     await key(session, 'Escape');
     await settle(session);
     if (!(await session.run(`document.querySelector('dialog.nw-dialog')?.open`))) throw new Error('Escape closed the overview');
+    // Made wider, as by its frame: the stage follows the window.
+    const widths = await session.run(`(() => { const f = document.querySelector('dialog .nw-window');
+      const before = document.querySelector('dialog .nw-stage').getBoundingClientRect().width;
+      f.style.width = (f.getBoundingClientRect().width + 100) + 'px';
+      return [before]; })()`);
+    await waitFor(session, `document.querySelector('dialog .nw-stage').getBoundingClientRect().width === ${widths[0] + 100}`,
+      'the stage following the overview window 100 pixels wider');
     const headings = await session.run(HEADINGS);
     await click(session, facts, facts.routes.Contact[0]);
     if ((await session.run(HEADINGS)) !== headings) throw new Error('the menu took a click under the overview');
