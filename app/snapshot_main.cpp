@@ -7,6 +7,12 @@
 //   rectangle WINDOW ELEMENT X Y W H     where the element can be seen and hit
 //   route PAGE ELEMENT...                the clicks from the start to the page
 //   tour ELEMENT PAGE                    one step of the tour; "-" the start
+//   access WINDOW ELEMENT ROLE NAME      an offered element, in keyboard order
+//   describe WINDOW ELEMENT TEXT         its description, where it has one
+//   pointer ELEMENT hand|arrow TOOLTIP   its pointer and tooltip, if any
+//   opens ELEMENT TARGET                 what a click hands to the desktop: a
+//                                        web or mail address, or a document's
+//                                        path relative to the program's folder
 //   warm-up-memory-kb KB                 what the player's warm-up needs
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +20,16 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <variant>
 #include <system_error>
 
+#include "host/accessible_states.h"
+#include "host/keyboard_focus.h"
 #include "host/qt/offscreen_session.h"
 #include "host/qt/warm_up_memory.h"
+#include "host/program_path.h"
+#include "menu/click_actions.h"
+#include "menu/links.h"
 #include "menu/main_menu.h"
 #include "menu/page_routes.h"
 #include "overview/overview_window.h"
@@ -40,12 +52,41 @@ void printWindowFacts(OffscreenSession& session, const Screen& screen) {
     }
 }
 
+void printAccessFacts(Screen& screen, const WindowHandlers& handlers) {
+    const std::string window(screen.definition().name);
+    for (const Element* element : offeredInOrder(screen, handlers)) {
+        const ElementAccess access = handlers.access(screen, *element);
+        const std::string name(element->name());
+        std::printf("access %s %s %s %s\n", window.c_str(), name.c_str(), roleWord(access.role),
+                    std::string(access.name).c_str());
+        std::printf("pointer %s %s %s\n", name.c_str(), element->showsHandCursor() ? "hand" : "arrow",
+                    std::string(element->definition().tooltip).c_str());
+        if (!access.description.empty())
+            std::printf("describe %s %s %s\n", window.c_str(), name.c_str(), std::string(access.description).c_str());
+    }
+}
+
+void printHandOffFacts() {
+    for (const ClickAction& click : clickActions()) {
+        std::string target;
+        if (const auto* document = std::get_if<OpenDocumentAction>(&click.action))
+            target = programFilePath("", document->name).substr(1);
+        else if (const auto* page = std::get_if<OpenWebPageAction>(&click.action))
+            target = webAddress(*page);
+        else if (const auto* mail = std::get_if<OpenMailAction>(&click.action))
+            target = mailAddress(*mail);
+        if (!target.empty()) std::printf("opens %s %s\n", std::string(click.element).c_str(), target.c_str());
+    }
+}
+
 void printFacts(OffscreenSession& session) {
     HostPlatform& host = session.host();
     MainMenu menu(host);
     Screen& frmMain = menu.load();
     host.showWindow(frmMain, ShowMode::Modeless);
     printWindowFacts(session, frmMain);
+    printAccessFacts(frmMain, menu);
+    printHandOffFacts();
     // Shown beside the menu rather than over it, which lays it out alike.
     OverviewWindow overview(host);
     Screen& frmOverview = host.loadWindow(overviewScreen(), overview);

@@ -24,3 +24,6 @@ if [ -n "${DISPLAY:-}" ]; then
 else
   QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' "$build/bench/northwise-bench-overview"
 fi
+# The browser edition in Chromium: its first frame from file:// against a
+# bare page with the same pictures, and its own code's size.
+node "$(dirname "$0")/browser_bench.mjs" "$build/web/disc-root" "$build/../node_modules"

@@ -6,6 +6,18 @@
 
 namespace northwise {
 
+const char* roleWord(ElementRole role) {
+    switch (role) {
+        case ElementRole::Heading: return "heading";
+        case ElementRole::Text: return "text";
+        case ElementRole::Unavailable: return "unavailable";
+        case ElementRole::Button: return "button";
+        case ElementRole::Link: return "link";
+        case ElementRole::None: break;
+    }
+    return "none";
+}
+
 AccessibleStates::AccessibleStates(WindowCore& core)
     : core_(core), offered_(offeredInOrder(core.screen(), core.handlers())) {
     for (const Element* element : offered_) shown_.push_back(shownNow(*element));

@@ -14,6 +14,10 @@
 
 namespace northwise {
 
+// The role as one lower-case word: "heading", "text", "unavailable",
+// "button", "link", or "none".
+const char* roleWord(ElementRole role);
+
 struct AccessibleState {
     Element* element;
     ElementAccess access;

@@ -28,7 +28,7 @@ NORTHWISE_TEST_PACKAGES=(
   python3-fusepy
   dbus at-spi2-core python3-pyatspi
   wine wine64 openbox
-  chromium
+  chromium chromium-driver firefox-esr webkit2gtk-driver emscripten
 )
 
 # northwise_missing PACKAGE... : prints those of the packages not installed.

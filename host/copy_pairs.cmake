@@ -1,0 +1,17 @@
+# northwise_copy_pairs(TARGET OUTPUT_DIR FROM PLACE [FROM PLACE]...): the
+# target TARGET copies each file FROM to OUTPUT_DIR/PLACE whenever it changes.
+function(northwise_copy_pairs target output_dir)
+  set(copies ${ARGN})
+  set(outputs)
+  list(LENGTH copies count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET copies ${i} from)
+    list(GET copies ${j} place)
+    set(to ${output_dir}/${place})
+    add_custom_command(OUTPUT ${to} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from} ${to} DEPENDS ${from} VERBATIM)
+    list(APPEND outputs ${to})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
