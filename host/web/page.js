@@ -174,6 +174,9 @@ var NorthwisePage = (function () {
       event.preventDefault();
     Module._nw_key_down(code, event.shiftKey ? 1 : 0, event.repeat ? 1 : 0);
   }, true);
+  // The focus shows only while the page has the keyboard.
+  window.addEventListener('focus', () => { if (!ended) Module._nw_page_active(1); });
+  window.addEventListener('blur', () => { if (!ended) Module._nw_page_active(0); });
   window.addEventListener('keyup', (event) => {
     if (!ended) Module._nw_key_up(event.keyCode);
   }, true);

@@ -81,6 +81,14 @@ EMSCRIPTEN_KEEPALIVE void nw_key_up(int keyCode) {
     toKeyboardWindow([=](PageWindow& window) { window.keyUp(keyCode); });
 }
 
+// The page gained or lost the keyboard.
+EMSCRIPTEN_KEEPALIVE void nw_page_active(int active) {
+    if (WebHost* host = WebHost::instance()) {
+        host->pageActive(active != 0);
+        host->eventDone();
+    }
+}
+
 // Whether Tab goes to the keyboard window's elements; when not, the page's
 // own controls keep it.
 EMSCRIPTEN_KEEPALIVE int nw_keyboard_reaches_elements() {

@@ -41,6 +41,7 @@ void PageWindow::showOnScreen(HostWindow*, ShowMode mode) {
     shown_ = true;
     page::showWindow(id_, mode == ShowMode::Modal, client_);
     resized(client_);
+    core_.setActive(true);
 }
 
 void PageWindow::hideFromScreen() {
@@ -49,13 +50,13 @@ void PageWindow::hideFromScreen() {
 }
 
 void PageWindow::blockForModal() {
-    blocked_ = true;
+    core_.setActive(false);
     page::setBlocked(id_, true);
 }
 
-void PageWindow::unblockAfterModal(bool) {
-    blocked_ = false;
+void PageWindow::unblockAfterModal(bool activate) {
     page::setBlocked(id_, false);
+    if (activate) core_.setActive(true);
 }
 
 // The page gives no frame: the window's outer size counts the nominal one,
@@ -119,7 +120,6 @@ MouseEvent PageWindow::mouseEvent(MouseButton button, int x, int y, bool shift, 
 }
 
 void PageWindow::press(MouseButton button, int x, int y, bool shift, bool ctrl, bool alt) {
-    if (blocked_) return;
     core_.press(pointerTargetAt(x, y), mouseEvent(button, x, y, shift, ctrl, alt));
 }
 
@@ -135,14 +135,15 @@ void PageWindow::hover(int x, int y) {
 
 void PageWindow::clickPushButton(int elementIndex) {
     const std::span<Element> elements = core_.screen().elements();
-    if (blocked_ || elementIndex < 0 || static_cast<std::size_t>(elementIndex) >= elements.size()) return;
+    if (elementIndex < 0 || static_cast<std::size_t>(elementIndex) >= elements.size()) return;
     if (Element& element = elements[static_cast<std::size_t>(elementIndex)]; core_.screen().isShown(element))
         core_.click(element);
 }
 
-// A screen reader's Press: only while no modal window blocks this one.
+// A screen reader's Press; the core refuses it while a modal window blocks
+// this one.
 void PageWindow::activate(int index) {
-    if (blocked_ || !offered_ || index < 0 || index >= offered_->count()) return;
+    if (!offered_ || index < 0 || index >= offered_->count()) return;
     core_.activate(*offered_->at(index).element);
 }
 

@@ -24,10 +24,10 @@ public:
 
     int id() const { return id_; }
     Screen& screen() { return core_.screen(); }
-    bool blocked() const { return blocked_; }
 
     // HostWindow: the menu stands in the middle of the page, a modal window
-    // is a modal dialog over it; a blocked window takes no input.
+    // is a modal dialog over it, which has the keyboard while it is shown;
+    // the page makes a blocked window inert.
     WindowCore& core() override { return core_; }
     void showOnScreen(HostWindow* opener, ShowMode mode) override;
     void hideFromScreen() override;
@@ -67,7 +67,6 @@ private:
     // The client size the page gave, once shown.
     PixelSize client_;
     bool shown_ = false;
-    bool blocked_ = false;
 };
 
 }  // namespace northwise

@@ -79,7 +79,7 @@ PageWindow* WebHost::window(int id) const {
 PageWindow* WebHost::keyboardWindow() const {
     PageWindow* found = nullptr;
     for (const std::unique_ptr<HostWindow>& loaded : windows_.windows())
-        if (auto* window = static_cast<PageWindow*>(loaded.get()); window->onScreen() && !window->blocked())
+        if (auto* window = static_cast<PageWindow*>(loaded.get()); window->onScreen() && !window->core().blocked())
             found = window;
     return found;
 }
@@ -90,7 +90,16 @@ void WebHost::runModal(HostWindow& window) {
 
 void WebHost::stopModal(HostWindow&) { page::wakeModal(); }
 
-void WebHost::destroyLater(std::unique_ptr<HostWindow> window) { unloaded_.push_back(std::move(window)); }
+void WebHost::callAfterEvent(std::function<void()> call) { afterEvent_.push_back(std::move(call)); }
+
+void WebHost::eventDone() {
+    for (std::function<void()>& call : std::exchange(afterEvent_, {})) call();
+}
+
+void WebHost::pageActive(bool active) {
+    pageActive_ = active;
+    if (PageWindow* window = keyboardWindow()) window->core().setActive(active);
+}
 
 void WebHost::quit() {
     page::wakeModal();

@@ -5,6 +5,7 @@
 // through page_events.cpp; a modal show waits for the page (ASYNCIFY).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +40,11 @@ public:
     // The window the keyboard goes to: the last one shown that no modal
     // window blocks, or null.
     PageWindow* keyboardWindow() const;
-    // After each of the page's events: windows unloaded by it go.
-    void eventDone() { unloaded_.clear(); }
+    // After each of the page's events: what the window set asked to follow
+    // it (the windows it unloaded go).
+    void eventDone();
+    // The page gained or lost the keyboard (another tab, another program).
+    void pageActive(bool active);
 
     // The one host of the page, for its events.
     static WebHost* instance() { return instance_; }
@@ -48,7 +52,7 @@ public:
 private:
     void runModal(HostWindow& window) override;
     void stopModal(HostWindow& window) override;
-    void destroyLater(std::unique_ptr<HostWindow> window) override;
+    void callAfterEvent(std::function<void()> call) override;
     void quit() override;
     // Plays the window's movie on its element, or keeps it there.
     void layOutMovie(PageWindow& window);
@@ -64,7 +68,8 @@ private:
     std::string filesUrl_;
     int nextId_ = 1;
     std::map<const Screen*, WindowMovie> movies_;
-    std::vector<std::unique_ptr<HostWindow>> unloaded_;
+    std::vector<std::function<void()>> afterEvent_;
+    bool pageActive_ = true;
     WindowSet windows_{*this};
 };
 
