@@ -37,7 +37,7 @@ def main(folder, index, carried):
             with open(os.path.join(folder, chunk), "w", encoding="ascii") as out:
                 out.write(f'northwiseDataChunk({json.dumps(name)}, {number}, "{text}");\n')
             chunks.append(chunk)
-        files[name] = {"bytes": len(contents), "chunkBytes": CHUNK_BYTES, "chunks": chunks}
+        files[name] = {"bytes": len(contents), "chunks": chunks}
     with open(os.path.join(folder, index), "w", encoding="ascii") as out:
         out.write(f"window.northwiseDataFiles = {json.dumps(files)};\n")
 
