@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser edition's movie clicked in Chromium from a read-only file://
-# folder: browser_movie_bench.mjs over the movie stage's folder that the
-# tests' build makes (build/tests/browser/movie-stage), with the load
-# average before and after.
+# folder, alternating with the same folder served over http:
+# browser_movie_bench.mjs over the movie stage's folder that the tests'
+# build makes (build/tests/browser/movie-stage), with the load average
+# before and after.
 # bench/browser_movie_bench.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
