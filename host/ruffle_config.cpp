@@ -36,10 +36,6 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-// Shown by the page itself: in the desktop's browser no host draws over it.
-constexpr std::string_view kFailedNotice = "This movie cannot be played: close this window to go back to the menu.";
-constexpr std::string_view kClosedNotice = "The overview was closed in the Northwise menu: close this window.";
-
 }  // namespace
 
 RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock) {
@@ -62,23 +58,13 @@ std::string ruffleConfigScript(const RuffleSettings& settings, std::string_view 
     const std::string config = "{\"scale\":" + jsonString(settings.scale) + ",\"quality\":" + jsonString(settings.quality) +
                                ",\"wmode\":" + jsonString(settings.wmode) +
                                ",\"allowScriptAccess\":" + (settings.allowScriptAccess ? "true" : "false") +
-                               // Plays at once: a browser that holds the sound back until the user acts
-                               // still shows the picture moving, with no button over it.
-                               ",\"autoplay\":\"on\",\"unmuteOverlay\":\"hidden\",\"splashScreen\":false"
-                               ",\"contextMenu\":\"off\""
-                               // Margins beyond the stage show the movie's own ground, not black bars.
-                               ",\"letterbox\":\"off\",\"polyfills\":false"
-                               // Links go to the page without asking; the page hands them on.
-                               ",\"openUrlMode\":\"allow\",\"showSwfDownload\":false,\"allowFullscreen\":false"
-                               ",\"logLevel\":\"error\",\"base\":" +
-                               jsonString(baseUrl) + "}";
+                               ",\"base\":" + jsonString(baseUrl) + "}";
     return "window.RufflePlayer = window.RufflePlayer || {}; window.RufflePlayer.config = " + config + ";";
 }
 
 std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl) {
     return ruffleConfigScript(settings, baseUrl) + " window.northwiseMovie = " + jsonString(movieUrl) +
-           "; window.northwiseBrowser = {\"failedNotice\":" + jsonString(kFailedNotice) +
-           ",\"closedNotice\":" + jsonString(kClosedNotice) + "};";
+           "; window.northwiseBrowser = true;";
 }
 
 std::string pageWithStartScript(std::string_view page, std::string_view startScript) {

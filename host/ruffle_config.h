@@ -26,15 +26,13 @@ struct RuffleSettings {
 // are the same settings, where the block is unreadable.
 RuffleSettings ruffleSettingsFor(std::span<const std::uint8_t> storedBlock);
 
-// Sets window.RufflePlayer.config: the settings and the page's rules (plays
-// at once, no unmute overlay over the movie, no menus, no full screen,
-// links handed to the page), relative names looked up under base.
+// Sets window.RufflePlayer.config: the settings, relative names looked up
+// under base. The page adds its own rules.
 std::string ruffleConfigScript(const RuffleSettings& settings, std::string_view baseUrl);
 
-// The config, window.northwiseMovie, and
-// window.northwiseBrowser, which has the page keep the link rules, show the
-// program's notice itself and end with the overview, for a page in the
-// desktop's own browser.
+// The config, window.northwiseMovie, and window.northwiseBrowser, which has
+// the page keep the link rules, show the notices itself and end with the
+// overview, for a page in the desktop's own browser.
 // Both addresses are absolute; base is the movie's folder, ending in '/'.
 std::string rufflePageStartScript(const RuffleSettings& settings, std::string_view movieUrl, std::string_view baseUrl);
 

@@ -132,9 +132,8 @@ TEST(PlayerPageStart, HandsTheStoredSettingsAndTheMovieToThePageBeforeItsScripts
         rufflePageStartScript(settings, "http://127.0.0.1:1/p/</script><b>.swf", "http://127.0.0.1:1/p/");
     EXPECT_EQ(script.find("</"), std::string::npos) << script;
     for (const std::string& expected :
-         {"\"scale\":\"" + settings.scale + "\"", std::string("\"autoplay\":\"on\""),
-          std::string("\"unmuteOverlay\":\"hidden\""), std::string("window.northwiseBrowser = {"),
-          std::string("\"closedNotice\":\"The overview was closed"), std::string("\"base\":\"http:\\/\\/127.0.0.1:1\\/p\\/\"")})
+         {"\"scale\":\"" + settings.scale + "\"", std::string("window.northwiseBrowser = true;"),
+          std::string("\"base\":\"http:\\/\\/127.0.0.1:1\\/p\\/\"")})
         EXPECT_NE(script.find(expected), std::string::npos) << "no " << expected << " in " << script;
 
     const std::string page = pageWithStartScript(

@@ -28,7 +28,12 @@ NORTHWISE_TEST_PACKAGES=(
   python3-fusepy
   dbus at-spi2-core python3-pyatspi
   wine wine64 openbox
-  chromium chromium-driver firefox-esr webkit2gtk-driver emscripten
+  chromium
+  # The browser edition's engines and their drivers (Firefox's is
+  # puppeteer-core, from npm).
+  chromium-driver firefox-esr webkit2gtk-driver
+  # The browser edition's compiler.
+  emscripten
 )
 
 # northwise_missing PACKAGE... : prints those of the packages not installed.

@@ -12,10 +12,9 @@ namespace northwise {
 namespace {
 
 constexpr int kSteps = 1000;
-// In device-independent pixels, so it keeps its look at every density.
-constexpr int kBarWidth = 240, kBarHeight = 6, kLineGap = 12, kLetteringSize = 15;
+using movie_stage::kBarHeight, movie_stage::kBarWidth, movie_stage::kBarGap, movie_stage::kLetteringSize;
 
-QString loadingFromDiscLine() { return QStringLiteral("Loading the overview from the disc\u2026"); }
+QString loadingFromDiscLine() { return movieStageText(movie_stage::kLoadingFromDiscLine); }
 
 }  // namespace
 
@@ -40,9 +39,9 @@ void LoadingBar::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(lettering);
     const QFontMetrics metrics(font);
-    const int top = (height() - metrics.height() - kLineGap - kBarHeight) / 2;
+    const int top = (height() - metrics.height() - kBarGap - kBarHeight) / 2;
     painter.drawText(QRect(0, top, width(), metrics.height()), Qt::AlignCenter, loadingFromDiscLine());
-    const QRectF bar((width() - kBarWidth) / 2.0, top + metrics.height() + kLineGap, kBarWidth, kBarHeight);
+    const QRectF bar((width() - kBarWidth) / 2.0, top + metrics.height() + kBarGap, kBarWidth, kBarHeight);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(lettering, 1));
     painter.setBrush(Qt::NoBrush);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "assets/house_colours.h"
+#include "host/movie_stage_look.h"
 
 namespace northwise {
 
@@ -18,14 +19,19 @@ inline void setMovieStageColours(QWidget& stage) {
     stage.setPalette(colours);
 }
 
-// Drawn by the stage itself (player.html writes the same line) until the
+// The stage's lettering.
+inline QString movieStageText(std::string_view words) {
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
+
+// Drawn by the stage itself (the player page shows the same line) until the
 // movie's first frame covers it.
 inline void paintLoadingLine(QWidget& stage) {
     QPainter painter(&stage);
     QFont lettering = stage.font();
-    lettering.setPixelSize(15);
+    lettering.setPixelSize(movie_stage::kLetteringSize);
     painter.setFont(lettering);
-    painter.drawText(stage.rect(), Qt::AlignCenter, QStringLiteral("Loading the overview\u2026"));
+    painter.drawText(stage.rect(), Qt::AlignCenter, movieStageText(movie_stage::kLoadingLine));
 }
 
 }  // namespace northwise

@@ -1,17 +1,49 @@
-# northwise_web_movie_files(TARGET OUTPUT_DIR): the overview's movie, its
-# player page and Ruffle's runtime under OUTPUT_DIR/<the movie's folder>
-# (overview/overview_movie.h), copied by the target TARGET.
+# northwise_web_movie_files(TARGET OUTPUT_DIR): the browser edition's movie
+# under OUTPUT_DIR/<the movie's folder> (overview/overview_movie.h), made by
+# the target TARGET: the player page (host/player/player_page.cmake),
+# Ruffle's runtime as npm brings it (ruffle.js, its core .js/.wasm pairs),
+# the movie, and in data/ the script files that bring the .wasm builds and
+# the movie to the page opened from file:// (movie_data_scripts.py).
+include(${CMAKE_CURRENT_LIST_DIR}/../player/player_page.cmake)
+
 function(northwise_web_movie_files target output_dir)
-  set(page ${CMAKE_CURRENT_BINARY_DIR}/web-player/player.html)
-  configure_file(${PROJECT_SOURCE_DIR}/host/qt/player/player.html ${page} @ONLY)
+  set(player ${output_dir}/${NORTHWISE_PLAYER_DIR})
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/${target}/player.html)
+  northwise_player_page(${page})
   set(ruffle_source ${PROJECT_SOURCE_DIR}/node_modules/@ruffle-rs/ruffle)
-  file(GLOB ruffle_files CONFIGURE_DEPENDS ${ruffle_source}/ruffle.js ${ruffle_source}/core.ruffle.*.js ${ruffle_source}/*.wasm)
-  set(copies ${page} ${NORTHWISE_PLAYER_DIR}/player.html
-    ${PROJECT_SOURCE_DIR}/${NORTHWISE_OVERVIEW_MOVIE} ${NORTHWISE_OVERVIEW_MOVIE})
-  foreach(file ${ruffle_files})
+  file(GLOB ruffle_files CONFIGURE_DEPENDS ${ruffle_source}/ruffle.js ${ruffle_source}/core.ruffle.*.js)
+  file(GLOB wasm_files CONFIGURE_DEPENDS ${ruffle_source}/*.wasm)
+  if(NOT wasm_files)
+    message(WARNING "Ruffle is not installed (run npm ci at the top of the tree); the browser edition's movie will not play.")
+  endif()
+  get_filename_component(movie_name ${NORTHWISE_OVERVIEW_MOVIE} NAME)
+  set(movie ${PROJECT_SOURCE_DIR}/${NORTHWISE_OVERVIEW_MOVIE})
+
+  set(outputs)
+  # copy_to(FROM PLACE): FROM copied to PLACE under the player's folder.
+  macro(copy_to from place)
+    add_custom_command(OUTPUT ${player}/${place} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from} ${player}/${place}
+      DEPENDS ${from} VERBATIM)
+    list(APPEND outputs ${player}/${place})
+  endmacro()
+  copy_to(${page} player.html)
+  copy_to(${movie} ${movie_name})
+  set(carried ${movie_name}=${movie})
+  foreach(file ${ruffle_files} ${wasm_files})
     get_filename_component(file_name ${file} NAME)
-    list(APPEND copies ${file} ${NORTHWISE_PLAYER_DIR}/ruffle/${file_name})
+    copy_to(${file} ruffle/${file_name})
   endforeach()
-  include(${PROJECT_SOURCE_DIR}/host/copy_pairs.cmake)
-  northwise_copy_pairs(${target} ${output_dir} ${copies})
+  foreach(file ${wasm_files})
+    get_filename_component(file_name ${file} NAME)
+    list(APPEND carried ruffle/${file_name}=${file})
+  endforeach()
+
+  set(script ${PROJECT_SOURCE_DIR}/host/web/movie_data_scripts.py)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_command(OUTPUT ${player}/${NORTHWISE_PLAYER_DATA_INDEX}
+    COMMAND ${Python3_EXECUTABLE} ${script} ${player} ${NORTHWISE_PLAYER_DATA_INDEX} ${carried}
+    DEPENDS ${script} ${movie} ${wasm_files}
+    COMMENT "Writing the browser edition's data scripts in ${player}" VERBATIM)
+  list(APPEND outputs ${player}/${NORTHWISE_PLAYER_DATA_INDEX})
+  add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()

@@ -1,12 +1,14 @@
-# The player's files beside the program, for either edition: the page (its
-# lettering in the house's quiet grey, assets/house_colours.h), Ruffle's
+# The player's files beside the program, for the Linux and Windows editions:
+# the page (player_page.cmake), Ruffle's
 # runtime (ruffle.js and its core .js/.wasm pairs; the source maps stay
 # behind) and the movie, and for the Windows edition, whose page plays in
 # the desktop's browser, the program's icon for its tab; copied into the
 # program's folder by the target NAME and installed the same way.
+include(${CMAKE_CURRENT_LIST_DIR}/player_page.cmake)
+
 function(northwise_player_files name)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/player.html)
-  configure_file(${PROJECT_SOURCE_DIR}/host/qt/player/player.html ${page} @ONLY)
+  northwise_player_page(${page})
   set(player_dir ${NORTHWISE_PLAYER_DIR})
   set(ruffle_source ${PROJECT_SOURCE_DIR}/node_modules/@ruffle-rs/ruffle)
   file(GLOB ruffle_files CONFIGURE_DEPENDS ${ruffle_source}/ruffle.js ${ruffle_source}/core.ruffle.*.js ${ruffle_source}/*.wasm)
