@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The check of the disc's start and movie sets against the files they give
 # parts of: quiet while they fit, else one line naming each stale file and
-# the command that records the sets again. Run on a small disc tree of its
+# the command that records the sets again, and the stale files listed for
+# the disc build, which leaves their parts out. Run on a small disc tree of its
 # own, with its own copy of the check beside sets made for that tree; then
 # on the disc as built, when there is one.
 #   check_sets_test.py [DISC_TREE]
@@ -92,6 +93,9 @@ class SmallDisc(unittest.TestCase):
                     named = named.replace(path, "", 1)
                 self.assertEqual(named.strip(), "", f"{name}: names more than the stale files: {lines[0]}")
                 self.assertTrue(lines[0].endswith(RECORD), f"{name}: no command to record them: {lines[0]}")
+                # The files whose parts the disc leaves out, one a line.
+                self.assertEqual(result.stdout.split(), [path for path in stale if not path.startswith("(")],
+                                 f"{name}: the stale files listed for the disc")
 
 
 @unittest.skipUnless(BUILT_TREE and os.path.isdir(BUILT_TREE or ""), "no disc built")
