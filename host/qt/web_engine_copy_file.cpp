@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <string_view>
 
@@ -48,14 +49,18 @@ void removeLeftCopies(const std::string& folder) {
 
 // A file of FOLDER, locked before it has a name, so that no other menu
 // starting meanwhile takes it for one left behind; -1 where none could be
-// made. Named by this process's id, which no running menu shares.
+// made. Named by this process's id and the moment, so that a name is never
+// used again: another menu may still remove a gone copy by its name.
 int lockedNewFile(const std::string& folder, std::string& name) {
     const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
     if (flock(fd, LOCK_SH) == 0) {
         const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const std::string unique = std::to_string(getpid()) + "-" + std::to_string(now.tv_sec) + "." + std::to_string(now.tv_nsec);
         for (int attempt = 0; attempt < 10; ++attempt) {
-            name = folder + "/" + std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(attempt);
+            name = folder + "/" + std::string(kPrefix) + unique + "-" + std::to_string(attempt);
             if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
             if (errno != EEXIST) break;
         }
