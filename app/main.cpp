@@ -10,6 +10,7 @@
 #include "host/program_path.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/qt_toolkit.h"
+#include "host/qt/web_engine_copy.h"
 #include "menu/main_menu.h"
 #include "overview/overview_window.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return EXIT_FAILURE;
     }
+    northwise::reserveWebEngineCopyVariable();
     const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
     northwise::QtHost host;
     northwise::MainMenu menu(host);

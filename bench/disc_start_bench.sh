@@ -90,7 +90,7 @@ figure() {
     shift 2
     rm -f "$handed_over"
     nw_drive_cold
-    PATH="$work/bin:$PATH" "$build/bench/northwise-bench-click-after-start" "$@" -- "$mount_point/start-northwise" >"$work/clicks" ||
+    PATH="$work/bin:$PATH" "$build/tools/drive/northwise-click-after-start" "$@" -- "$mount_point/start-northwise" >"$work/clicks" ||
         { echo "disc_start_bench: the click probe failed ($*)" >&2; exit 1; }
     awk -v line="$line" '$1 == line { print $2 }' "$work/clicks" >>"$work/$name"
 }

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/summary.h"
-#include "bench/x_frames.h"
+#include "tools/drive/x_frames.h"
 
 namespace {
 

@@ -1,17 +1,19 @@
 // Where the web engine's library is unpacked: a file of the user's runtime
 // folder, gone with its holder, and one left by a menu that is gone removed
-// at the next start while a running menu's stays; a memory file where the
+// at the next start while a running menu's stays, a new one included; a memory file where the
 // runtime folder is missing, shared with others, or named so that a list
 // of preloads would part it.
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "host/qt/web_engine_copy_file.h"
 
@@ -46,6 +48,36 @@ TEST(WebEngineCopyFile, LivesInTheRuntimeFolderWhileHeldAndLeftOnesGo) {
     }
     EXPECT_FALSE(std::filesystem::exists(path)) << "the copy outlived its holder";
     close(holder);
+}
+
+// Menus starting at the same moment: none may take another's new copy for
+// one left behind and remove it.
+TEST(WebEngineCopyFile, KeepsItsCopyWhileOtherMenusStart) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    chmod(runtime.path().toStdString().c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toStdString().c_str(), 1);
+    constexpr int kMenus = 6, kStarts = 300;
+    std::vector<pid_t> menus;
+    for (int menu = 0; menu < kMenus; ++menu) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int start = 0; start < kStarts; ++start) {
+                WebEngineCopyFile copy;
+                if (copy.fd() < 0 || !std::filesystem::exists(copy.path())) _exit(1);
+            }
+            _exit(0);
+        }
+        menus.push_back(child);
+    }
+    int lost = 0;
+    for (const pid_t menu : menus) {
+        int status = 0;
+        waitpid(menu, &status, 0);
+        lost += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(lost, 0) << lost << " of " << kMenus << " menus starting together lost a new copy to another";
 }
 
 TEST(WebEngineCopyFile, IsAMemoryFileWhereTheRuntimeFolderWillNotDo) {

@@ -3,7 +3,8 @@
 // gives all of them or none; the copy opens only with those it needs
 // opened first from the program's folder (the copy's own folder names
 // none), is then found by its name as a dependency is, and is named to the
-// engine's helpers to preload. The copied library here is a small one
+// engine's helpers to preload, in the variable set before any thread, in
+// place. The copied library here is a small one
 // needing another.
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@
 #include <iterator>
 #include <string>
 
+#include "disc/disc_names.h"
 #include "host/qt/web_engine_copy.h"
+
+extern char** environ;
 
 namespace northwise {
 namespace {
@@ -50,14 +54,15 @@ TEST(WebEngineCopy, ReadsTheLibrariesAnObjectNeeds) {
 }
 
 TEST(WebEngineCopy, OpensOnlyWithWhatItNeedsFromTheProgramsFolder) {
-    unsetenv("NORTHWISE_WEB_ENGINE_PRELOAD");
+    reserveWebEngineCopyVariable();
+    char** const environment = environ;
     EXPECT_FALSE(openWebEngineCopy(-1, "/proc/self/fd/-1", NORTHWISE_COPIED_LIBRARY_FOLDER));
     const int empty = memoryFileWith("");
     EXPECT_FALSE(openWebEngineCopy(empty, helpersPath(empty), NORTHWISE_COPIED_LIBRARY_FOLDER)) << "an empty copy opened";
     const int copy = memoryFileWith(bytesOf(std::string(NORTHWISE_COPIED_LIBRARY_FOLDER) + "/" NORTHWISE_COPIED_LIBRARY));
     ASSERT_GE(copy, 0);
     EXPECT_FALSE(openWebEngineCopy(copy, helpersPath(copy), "/nonexistent")) << "the copy opened without the library it needs";
-    EXPECT_EQ(getenv("NORTHWISE_WEB_ENGINE_PRELOAD"), nullptr) << "a copy that did not open was named to the helpers";
+    EXPECT_STREQ(getenv(disc::kPreloadVariable), "") << "a copy that did not open was named to the helpers";
 
     ASSERT_TRUE(openWebEngineCopy(copy, helpersPath(copy), NORTHWISE_COPIED_LIBRARY_FOLDER)) << dlerror();
     // Found by its name, as the player module's dependency on it is.
@@ -67,8 +72,9 @@ TEST(WebEngineCopy, OpensOnlyWithWhatItNeedsFromTheProgramsFolder) {
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 42);
     // The helpers preload what the copy needs from the folder by name, then the copy.
-    EXPECT_STREQ(getenv("NORTHWISE_WEB_ENGINE_PRELOAD"),
+    EXPECT_STREQ(getenv(disc::kPreloadVariable),
                  (std::string(NORTHWISE_COPIED_LIBRARY_NEEDED) + " " + helpersPath(copy)).c_str());
+    EXPECT_EQ(environ, environment) << "naming the copy moved the environment under the threads reading it";
 }
 
 }  // namespace

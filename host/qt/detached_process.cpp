@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "disc/disc_names.h"
+
 extern char** environ;
 
 namespace northwise {
@@ -30,6 +32,21 @@ std::string findOnPath(const std::string& program) {
     }
 }
 
+// The environment a started program gets: the menu's, but where the disc's
+// start file put the disc's libraries ahead of the user's own library path,
+// the user's path as it was (documents and the browser are the system's).
+std::vector<std::string> environmentForStarted() {
+    const char* usersPath = std::getenv(disc::kUsersLibraryPathVariable);
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        if (usersPath && variable.starts_with("LD_LIBRARY_PATH=")) continue;
+        result.emplace_back(variable);
+    }
+    if (usersPath) result.push_back(std::string("LD_LIBRARY_PATH=") + usersPath);
+    return result;
+}
+
 }  // namespace
 
 bool startDetached(const std::string& program, const std::vector<std::string>& arguments) {
@@ -39,6 +56,10 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> environment = environmentForStarted();
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     // Two forks: the middle child ends at once and is reaped here, so init
     // adopts the program and it is never left a zombie of ours. The middle
@@ -53,7 +74,7 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::setsid();
-            ::execve(file.c_str(), argv.data(), environ);
+            ::execve(file.c_str(), argv.data(), envp.data());
             ::_exit(127);
         }
         ::_exit(program < 0 ? 1 : 0);

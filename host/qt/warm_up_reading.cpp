@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "disc/disc_names.h"
 #include "host/qt/warm_up_memory.h"
 
 namespace northwise {
@@ -54,8 +55,8 @@ WarmUpReading::~WarmUpReading() {
 
 bool WarmUpReading::start(const std::string& programFolder, QObject* context, std::function<void()> finished) {
     const QString folder = QString::fromStdString(programFolder);
-    const QString readAhead = folder + QLatin1String("/libexec/read-ahead");
-    const QString set = folder + QLatin1String("/warm-up-set");
+    const QString readAhead = folder + QLatin1Char('/') + QLatin1String(disc::kReadAhead);
+    const QString set = folder + QLatin1Char('/') + QLatin1String(disc::kWarmUpSet);
     if (started_ || !QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
     whenFinished(context, std::move(finished));
     process_.setStandardErrorFile(QProcess::nullDevice());

@@ -11,14 +11,9 @@
 #include <cstring>
 #include <optional>
 
+#include "disc/disc_names.h"
+
 namespace northwise {
-
-namespace {
-
-// What the engine's helper script preloads (tools/disc/web_engine_helper.in).
-constexpr char kPreloadVariable[] = "NORTHWISE_WEB_ENGINE_PRELOAD";
-
-}  // namespace
 
 std::vector<std::string> librariesNeeded(const char* image, size_t size) {
     if (size < sizeof(Elf64_Ehdr) || std::memcmp(image, ELFMAG, SELFMAG) != 0 || image[EI_CLASS] != ELFCLASS64)
@@ -58,6 +53,8 @@ std::vector<std::string> librariesNeeded(const char* image, size_t size) {
     return names;
 }
 
+void reserveWebEngineCopyVariable() { setenv(disc::kPreloadVariable, "", 1); }
+
 bool openWebEngineCopy(int fd, const std::string& helpersPath, const std::string& libraryFolder) {
     struct stat status {};
     if (fd < 0 || fstat(fd, &status) != 0 || status.st_size == 0) return false;
@@ -78,7 +75,7 @@ bool openWebEngineCopy(int fd, const std::string& helpersPath, const std::string
     }
     if (!dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL)) return false;
     preload += helpersPath;
-    setenv(kPreloadVariable, preload.c_str(), 1);
+    setenv(disc::kPreloadVariable, preload.c_str(), 1);
     return true;
 }
 

@@ -14,6 +14,12 @@ namespace northwise {
 // none where IMAGE is not one this program could load.
 std::vector<std::string> librariesNeeded(const char* image, size_t size);
 
+// Before any thread starts: the variable that names the copy to the
+// helpers, empty, so that naming it later only replaces a value in place,
+// where a new variable would move the environment under the threads that
+// read it (Qt's, the engine's).
+void reserveWebEngineCopyVariable();
+
 // Opens the copy in the file FD, the libraries it needs from LIBRARY_FOLDER
 // first where that folder carries them (the copy's own search path, its
 // folder, is no folder of the program's), and names those and the copy (by

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <string_view>
 
@@ -45,21 +47,39 @@ void removeLeftCopies(const std::string& folder) {
     closedir(entries);
 }
 
+// A file of FOLDER, locked before it has a name, so that no other menu
+// starting meanwhile takes it for one left behind; -1 where none could be
+// made. Named by this process's id and the moment, so that a name is never
+// used again: another menu may still remove a gone copy by its name.
+int lockedNewFile(const std::string& folder, std::string& name) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_SH) == 0) {
+        const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const std::string unique = std::to_string(getpid()) + "-" + std::to_string(now.tv_sec) + "." + std::to_string(now.tv_nsec);
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            name = folder + "/" + std::string(kPrefix) + unique + "-" + std::to_string(attempt);
+            if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
+            if (errno != EEXIST) break;
+        }
+    }
+    close(fd);
+    return -1;
+}
+
 }  // namespace
 
 WebEngineCopyFile::WebEngineCopyFile() {
     if (const std::string folder = privateRuntimeFolder(); !folder.empty()) {
         removeLeftCopies(folder);
-        std::string name = folder + "/" + std::string(kPrefix) + "XXXXXX";
-        fd_ = mkostemp(name.data(), O_CLOEXEC);
-        if (fd_ >= 0 && flock(fd_, LOCK_SH) == 0) {
+        std::string name;
+        fd_ = lockedNewFile(folder, name);
+        if (fd_ >= 0) {
             path_ = name;
             named_ = true;
             return;
-        }
-        if (fd_ >= 0) {
-            unlink(name.c_str());
-            close(fd_);
         }
     }
     fd_ = memfd_create("northwise-web-engine", MFD_CLOEXEC);

@@ -23,7 +23,6 @@ xorriso -osirrox on -indev "$build/disc/northwise.iso" -extract / "$medium" >"$N
     nw_fail "cannot extract the image: $(cat "$NW_TMP/extract.log")"
 [ -x "$medium/autorun" ] || nw_fail "the disc has no executable autorun at its root"
 for file in start-northwise License.txt Readme.txt; do [ -f "$medium/$file" ] || nw_fail "the disc has no $file at its root"; done
-chmod -R a-w "$medium"
 
 # On a system the menu cannot run on, the start file says why in one
 # sentence instead of leaving a loader error: each case is a system's
@@ -39,8 +38,12 @@ refusals=(
     "x86_64||The Northwise menu cannot run on this system: it has no GNU C library, and the menu needs version $oldest or later."
     "aarch64|glibc 2.36|The Northwise menu cannot run on this system: it is a aarch64 system, and the menu runs on 64-bit PC (x86_64) systems only."
 )
+# Where the disc carries the browser edition, each sentence names its page.
+page_clause=
+[ ! -f "$medium/Northwise.html" ] || page_clause=" Open Northwise.html on the disc in a web browser for its browser edition."
 for refusal in "${refusals[@]}"; do
     IFS='|' read -r machine libc sentence <<<"$refusal"
+    sentence+=$page_clause
     fake="$NW_TMP/fake-system"
     rm -rf "$fake"
     mkdir -p "$fake"
@@ -52,6 +55,26 @@ for refusal in "${refusals[@]}"; do
     [ "$status" = 1 ] && [ "$(cat "$NW_TMP/refused.out")" = "$sentence" ] ||
         nw_fail "on a system answering '$machine' and '$libc' autorun ended with $status and said '$(cat "$NW_TMP/refused.out")', not '$sentence'"
 done
+# Where the disc has the browser edition, the start on such a system opens
+# its page with the desktop's opener and names it, also when started
+# through a link to the start file (the page is a stand-in here).
+with_page="$NW_TMP/with-page"
+cp -al "$medium" "$with_page"
+[ -f "$with_page/Northwise.html" ] || echo '<title>stand-in</title>' >"$with_page/Northwise.html"
+mkdir -p "$NW_TMP/opener" "$NW_TMP/elsewhere"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$NW_TMP/opener/opened" >"$NW_TMP/opener/xdg-open"
+chmod +x "$NW_TMP/opener/xdg-open"
+ln -s "$with_page/start-northwise" "$NW_TMP/elsewhere/Northwise"
+printf '#!/bin/sh\necho aarch64\n' >"$NW_TMP/opener/uname"
+chmod +x "$NW_TMP/opener/uname"
+status=0
+env -u DISPLAY WAYLAND_DISPLAY=wayland-0 PATH="$NW_TMP/opener:$PATH" "$NW_TMP/elsewhere/Northwise" >"$NW_TMP/refused.out" 2>&1 || status=$?
+sentence="The Northwise menu cannot run on this system: it is a aarch64 system, and the menu runs on 64-bit PC (x86_64) systems only. Its browser edition opens instead: Northwise.html on the disc."
+[ "$status" = 1 ] && [ "$(cat "$NW_TMP/refused.out")" = "$sentence" ] ||
+    nw_fail "on an aarch64 system with the browser edition, the start ended with $status and said '$(cat "$NW_TMP/refused.out")', not '$sentence'"
+opened_page() { grep -qxF "$with_page/Northwise.html" "$NW_TMP/opener/opened" 2>/dev/null; }
+nw_wait_until 10 "the browser edition's page $with_page/Northwise.html handed to xdg-open" opened_page
+chmod -R a-w "$medium"
 (cd "$medium" && find . -printf '%p %s %T@\n' | sort) >"$NW_TMP/medium.before"
 
 # Where a desktop would mount it, under a name with a space, a quote and a
@@ -62,6 +85,12 @@ home="$NW_TMP/home"
 mkdir -p "$home"
 chown "$NW_SYSTEM_UID:$NW_SYSTEM_UID" "$home"
 nw_make_recorder
+# The user's own library path, with a Qt library of its own: the disc's
+# must come first, and what the menu starts gets the user's path back.
+users_libraries="$NW_TMP/users libraries"
+mkdir -p "$users_libraries"
+echo 'int not_qt;' | gcc -x c -shared -Wl,-soname,libQt6Core.so.6 -o "$users_libraries/libQt6Core.so.6" - ||
+    nw_fail "cannot build the user's stand-in Qt library"
 # The customer reaches the recorder and its calls folder, not the medium,
 # which stays read-only.
 chmod a+rx "$NW_TMP"
@@ -71,7 +100,7 @@ chmod -R a+rwx "$NW_CALLS" "$NW_RECORDER_BIN"
 nw_remember_windows
 nw_in_debian_system "$system" "$NW_SYSTEM_USER" --bind "$NW_TMP" "$NW_TMP" \
     --ro-bind "$medium" "$mount_point" --bind "$home" "/home/$NW_SYSTEM_USER" --chdir "$mount_point" \
-    -- PATH="$NW_RECORDER_BIN:/usr/bin:/bin" ./autorun >"$NW_TMP/program.log" 2>&1 &
+    -- PATH="$NW_RECORDER_BIN:/usr/bin:/bin" LD_LIBRARY_PATH="$users_libraries" ./autorun >"$NW_TMP/program.log" 2>&1 &
 NW_PID=$!
 
 menu_window() { nw_new_windows | sed -n 1p; }
@@ -95,6 +124,8 @@ for i in "${!NW_TOUR_PAGES[@]}"; do
     if [ "${NW_TOUR_PAGES[$i]}" = ResourceKit ] && [ "$(nw_call_count)" = 0 ]; then
         nw_click ImgEndUser
         nw_expect_call 1 "$mount_point/northwise/License.txt" "ImgEndUser from the disc"
+        [ "$(cat "$(find "$NW_CALLS" -name '*.library-path')")" = "$users_libraries" ] ||
+            nw_fail "xdg-open got LD_LIBRARY_PATH '$(cat "$NW_CALLS"/*.library-path)', not the user's '$users_libraries'"
     fi
 done
 [ "$(nw_call_count)" = 1 ] || nw_fail "the tour never showed ResourceKit, where ImgEndUser is"

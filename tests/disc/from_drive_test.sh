@@ -8,7 +8,7 @@
 # much, so the counts hold the start and the movie from a disc where a
 # timed test could not (times are in bench/disc_start_bench.sh).
 # Usage: from_drive_test.sh BUILD_DIR CLICK_PROBE
-# CLICK_PROBE is northwise-bench-click-after-start. Needs root and FUSE
+# CLICK_PROBE is northwise-click-after-start (tools/drive/). Needs root and FUSE
 # (python3-fusepy); elsewhere it is skipped.
 source "$(dirname "$0")/../support/disc_on_drive.sh"
 nw_skip_without_drive

@@ -4,7 +4,7 @@
 # while the movie's files come from the drive a progress bar shows whose
 # value rises; then the movie's first frame.
 # Usage: loading_bar_test.sh BUILD_DIR CLICK_PROBE PROGRAM_NAME
-# CLICK_PROBE is northwise-bench-click-after-start, PROGRAM_NAME the name
+# CLICK_PROBE is northwise-click-after-start (tools/drive/), PROGRAM_NAME the name
 # the menu has on the AT-SPI bus. Needs root and FUSE (python3-fusepy);
 # elsewhere it is skipped.
 source "$(dirname "$0")/../support/disc_on_drive.sh"

@@ -1,8 +1,9 @@
-# The disc's read-ahead with a pack in its set: given a file to unpack into,
-# it unpacks the pack there whole and leaves out the parts of the file the
-# pack holds; a pack cut short or damaged leaves that file empty, and the
-# parts are read after all; without a file to unpack into, the pack is left
-# out. The last progress line tells what the pass read in all.
+# The disc's read-ahead with a pack in its set, wherever its line stands
+# among the parts of the file it holds: given a file to unpack into, it
+# unpacks the pack there whole and leaves out those parts; a pack cut short
+# or damaged leaves that file empty, every part is read after all, and it
+# ends with 3; without a file to unpack into, the pack is left out. Its
+# progress reaches the pass's total before the last line.
 # Usage: read_ahead_test.sh READ_AHEAD
 source "$(dirname "$0")/../support/failures.sh"
 read_ahead=$(readlink -f "$1")
@@ -23,17 +24,26 @@ printf '\377' | dd of=disc/damaged.zst bs=1 seek=$((pack_size / 2)) conv=notrunc
 parts='disc/library 0 8192
 disc/library 65536 4096'
 
-# case NAME PACK UNPACK_TO EXPECTED_TOTAL EXPECTED_COPY
+# case NAME LAYOUT PACK UNPACK_TO EXPECTED_STATUS EXPECTED_TOTAL EXPECTED_COPY: LAYOUT
+# places the pack's line among the library's parts (first, last, between).
 case_() {
-    local name=$1 pack=$2 unpack=$3 total=$4 copy=$5 last
-    printf 'disc/other 0 300000\n%s 0 %s disc/library\n%s\n' "$pack" "$(stat -c %s "$pack")" "$parts" >set
+    local name=$1 layout=$2 pack=$3 unpack=$4 status=$5 total=$6 copy=$7 ended=0 pack_line
+    pack_line="$pack 0 $(stat -c %s "$pack") disc/library"
+    case $layout in
+        first) printf 'disc/other 0 300000\n%s\n%s\n' "$pack_line" "$parts" >set ;;
+        last) printf 'disc/other 0 300000\n%s\n%s\n' "$parts" "$pack_line" >set ;;
+        between) printf 'disc/other 0 300000\n%s\n%s\n%s\n' "${parts%%$'\n'*}" "$pack_line" "${parts#*$'\n'}" >set ;;
+    esac
     echo stale >copy
     if [ "$unpack" = yes ]; then
-        last=$("$read_ahead" . set --unpack-to 3 3<>copy | tail -n1) || nw_fail "$name: the read-ahead failed"
+        "$read_ahead" . set --unpack-to 3 3<>copy >progress || ended=$?
     else
-        last=$("$read_ahead" . set | tail -n1) || nw_fail "$name: the read-ahead failed"
+        "$read_ahead" . set >progress || ended=$?
     fi
-    [ "$last" = "$total $total" ] || nw_fail "$name: the pass ended at \"$last\", not \"$total $total\""
+    [ "$ended" = "$status" ] || nw_fail "$name: the read-ahead ended with $ended, expected $status"
+    # Every byte read before the last line, which always tells the total.
+    [ "$(tail -n2 progress | sed -n 1p)" = "$total $total" ] ||
+        nw_fail "$name: the pass read up to \"$(tail -n2 progress | sed -n 1p)\" before its end, not \"$total $total\""
     case $copy in
         whole) cmp -s copy disc/library || nw_fail "$name: the unpacked copy differs from the library" ;;
         empty) [ ! -s copy ] || nw_fail "$name: the copy holds $(stat -c %s copy) bytes, where it should be empty" ;;
@@ -41,8 +51,16 @@ case_() {
     esac
     echo "$name: ok"
 }
-case_ "whole pack" disc/library.zst yes $((300000 + pack_size)) whole
-case_ "pack cut short" disc/cut.zst yes $((300000 + 12288)) empty
-case_ "damaged pack" disc/damaged.zst yes $((300000 + 12288)) empty
-case_ "nowhere to unpack" disc/library.zst no $((300000 + 12288)) untouched
+parts_read=$((300000 + 12288))
+for layout in first last between; do
+    case_ "whole pack, $layout" $layout disc/library.zst yes 0 $((300000 + pack_size)) whole
+    case_ "pack cut short, $layout" $layout disc/cut.zst yes 3 $parts_read empty
+    case_ "damaged pack, $layout" $layout disc/damaged.zst yes 3 $parts_read empty
+    case_ "nowhere to unpack, $layout" $layout disc/library.zst no 0 $parts_read untouched
+done
+# Not a set: a line without its offset and length.
+printf 'disc/other\n' >set
+ended=0
+"$read_ahead" . set >/dev/null || ended=$?
+[ "$ended" = 1 ] || nw_fail "a set with a line of one field: the read-ahead ended with $ended, expected 1"
 echo PASS

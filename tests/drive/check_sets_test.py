@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The check of the disc's start and movie sets against the files they give
 # parts of: quiet while they fit, else one line naming each stale file and
-# the command that records the sets again. Run on a small disc tree of its
+# the command that records the sets again, and the stale files listed for
+# the disc build, which leaves their parts out. Run on a small disc tree of its
 # own, with its own copy of the check beside sets made for that tree; then
 # on the disc as built, when there is one.
 #   check_sets_test.py [DISC_TREE]
@@ -23,11 +24,15 @@ FILES = {
     "northwise/lib/libengine.so": b"engine " * 1000,
     "northwise/lib/libgui.so": b"gui " * 1000,
     "northwise/player/runtime.wasm": b"runtime " * 1000,
+    "northwise/northwise": b"program " * 1000,
+    "northwise/player/ruffle.core.js": b"player " * 1000,
 }
 SETS = {
     "start": ["northwise/lib/libgui.so"],
     "movie": ["northwise/lib/libengine.so", "northwise/player/runtime.wasm"],
 }
+# The program's own files, named alone in the sets to be read whole.
+WHOLE = {"start": "northwise/northwise", "movie": "northwise/player/ruffle.core.js"}
 
 
 def run_check(tree, folder):
@@ -53,6 +58,7 @@ class SmallDisc(unittest.TestCase):
         for kind, paths in SETS.items():
             with open(os.path.join(self.sets, f"{kind}_set.txt"), "w") as listing:
                 listing.writelines(f"{path} 0 4096\n" for path in paths)
+                listing.write(WHOLE[kind] + "\n")
             with open(os.path.join(self.sets, f"{kind}_set.sha256"), "w") as sums:
                 sums.writelines(f"{hashlib.sha256(FILES[path]).hexdigest()}  {path}\n" for path in paths)
 
@@ -75,6 +81,8 @@ class SmallDisc(unittest.TestCase):
             "files of both sets changed and gone":
                 (lambda: (self.changed("northwise/lib/libgui.so"), self.removed("northwise/player/runtime.wasm")),
                  ["northwise/lib/libgui.so", "northwise/player/runtime.wasm"]),
+            "a file read whole renamed by a new release":
+                (lambda: self.removed("northwise/player/ruffle.core.js"), ["northwise/player/ruffle.core.js"]),
             "a set never recorded":
                 (lambda: os.remove(os.path.join(self.sets, "movie_set.sha256")), ["(no movie set)"]),
         }
@@ -92,6 +100,9 @@ class SmallDisc(unittest.TestCase):
                     named = named.replace(path, "", 1)
                 self.assertEqual(named.strip(), "", f"{name}: names more than the stale files: {lines[0]}")
                 self.assertTrue(lines[0].endswith(RECORD), f"{name}: no command to record them: {lines[0]}")
+                # The files whose parts the disc leaves out, one a line.
+                self.assertEqual(result.stdout.split(), [path for path in stale if not path.startswith("(")],
+                                 f"{name}: the stale files listed for the disc")
 
 
 @unittest.skipUnless(BUILT_TREE and os.path.isdir(BUILT_TREE or ""), "no disc built")

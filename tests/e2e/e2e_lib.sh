@@ -167,13 +167,15 @@ nw_expect_exit() {
 nw_expect_running() { nw_running || nw_fail "$1: the program is no longer running"; }
 
 # A stand-in xdg-open, first on PATH: each call leaves its arguments
-# NUL-separated in calls/<n>.args and their count in calls/<n>.argc.
+# NUL-separated in calls/<n>.args, the LD_LIBRARY_PATH it was given in
+# calls/<n>.library-path and their count (written last) in calls/<n>.argc.
 nw_make_recorder() {
     mkdir -p "$NW_CALLS" "$NW_RECORDER_BIN"
     cat >"$NW_RECORDER_BIN/xdg-open" <<EOF
 #!/bin/bash
 call="$NW_CALLS/\$(date +%s%N).\$\$"
 printf '%s\\0' "\$@" >"\$call.args"
+printf '%s' "\${LD_LIBRARY_PATH-}" >"\$call.library-path"
 echo \$# >"\$call.argc"
 EOF
     chmod +x "$NW_RECORDER_BIN/xdg-open"

@@ -1,16 +1,25 @@
 # The steps of make_disc.sh, each a function, in the order it runs them.
-# Sourced with build (the built tree), out (the output folder) and here
-# (this folder) set; the steps share the paths below and what the library
-# closure found.
+# Sourced with build (the built tree), out (the output folder), here (this
+# folder) and shipped (disc/, what runs from the disc) set; the steps share
+# the constant paths below, and pass on what they find as named files in
+# the output folder.
 stage="$out/root"
 app="$stage/northwise"
-older_systems=older-systems
 read_facts() { grep -v '^#' "$1" | sed '/^$/d'; }
+# disc_name kNAME: a name the disc's parts share (disc/disc_names.h).
+disc_name() { sed -nE "s/^constexpr char $1\[\] = \"([^\"]*)\";\$/\1/p" "$shipped/disc_names.h"; }
+# with_disc_names SCRIPT: the script with @kNAME@ written as the name.
+with_disc_names() {
+  sed -E "$(sed -nE 's/^constexpr char (k[A-Za-z]+)\[\] = "([^"]*)";$/s|@\1@|\2|g/p' "$shipped/disc_names.h")" "$1"
+}
+older_systems=$(disc_name kOlderSystems)
+start_set=$(disc_name kStartSet)
+warm_up_set=$(disc_name kWarmUpSet)
 oldest_glibc=$(read_facts "$here/oldest_c_library.txt")
 web_engine_library=lib/libQt6WebEngineCore.so.6
 web_engine_pack=packed/libQt6WebEngineCore.so.6.zst
-mapfile -t laid_first < <(read_facts "$here/laid_first.txt")
-declare -A found=()  # soname -> where this machine has it, for every library a binary needs
+# The loader of this machine's C library, which the disc carries.
+loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
 
 fail() { echo "make_disc: $*" >&2; exit 1; }
 
@@ -58,10 +67,10 @@ add_web_engine_files() {
   qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
   mkdir -p "$app/lib" "$app/libexec" "$app/qt/resources" "$app/qt/translations/qtwebengine_locales"
   install -m 755 "$qt_libexec/QtWebEngineProcess" "$app/libexec/QtWebEngineProcess.bin"
-  sed "s/@OPENED_LIBRARIES@/$(read_facts "$here/opened_libraries.txt" | paste -sd' ')/" "$here/web_engine_helper.in" \
-    >"$app/libexec/QtWebEngineProcess"
+  with_disc_names "$shipped/web_engine_helper.in" |
+    sed "s/@OPENED_LIBRARIES@/$(read_facts "$here/opened_libraries.txt" | paste -sd' ')/" >"$app/libexec/QtWebEngineProcess"
   chmod 755 "$app/libexec/QtWebEngineProcess"
-  install -m 755 "$build/tools/disc/northwise-read-ahead" "$app/libexec/read-ahead"
+  install -m 755 "$1" "$app/$(disc_name kReadAhead)"
   # The helper's script is the program's own too, read whole.
   echo northwise/libexec/QtWebEngineProcess >>"$out/own-files"
   for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
@@ -97,9 +106,13 @@ carry() { install -m 644 "$(readlink -f "$1")" "$app/lib/$2"; }
 
 # Every library the binaries need that a basic desktop lacks, found the way
 # the loader finds it here, and the libraries the web engine opens by name.
+# Writes the binaries it started from (elves) and, for every library a
+# binary needs, "SONAME PATH" where this machine has it (found-libraries).
 carry_library_closure() {
-  local soname path elf
+  local soname path elf elves
   mapfile -t elves < <(find "$app" -type f \( -name '*.so*' -o -perm -u+x \) -exec sh -c 'head -c4 "$1" | grep -q ELF' _ {} \; -print)
+  printf '%s\n' "${elves[@]}" >"$out/elves"
+  : >"$out/found-libraries"
   declare -A from_system=() carried=()
   while read -r soname; do from_system[$soname]=1; done < <(read_facts "$here/basic_desktop_libraries.txt")
   local queue=("${elves[@]}")
@@ -114,7 +127,7 @@ carry_library_closure() {
     elf=${queue[0]}
     queue=("${queue[@]:1}")
     while read -r soname path; do
-      found[$soname]=$path
+      echo "$soname $path" >>"$out/found-libraries"
       [ -n "${from_system[$soname]:-}" ] && continue
       [ -n "${carried[$soname]:-}" ] && continue
       [ "$path" != "not" ] || fail "$soname, needed by $elf, is not on this machine"
@@ -128,7 +141,8 @@ carry_library_closure() {
 # Strip what ships and make every binary find the carried libraries relative
 # to itself.
 set_run_paths() {
-  local elf origin
+  local elf origin elves
+  mapfile -t elves <"$out/elves"
   for elf in "${elves[@]}" "$app"/lib/*; do
     strip --strip-unneeded "$elf"
     ! readelf -d "$elf" | grep -q "no dynamic section" || continue  # static: nothing to find
@@ -167,15 +181,15 @@ pack_web_engine() {
 # carried loader looks there, so newer systems never load them. Taken as
 # they are: patching a C library breaks it.
 carry_older_systems_files() {
-  local soname library c_library
-  loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
+  local soname library c_library path
   install -m 755 "$(readlink -f /lib64/ld-linux-x86-64.so.2)" "$app/$loader"
   mkdir -p "$app/$older_systems"
   mapfile -t c_library < <(dpkg -L "libc6:$(dpkg --print-architecture)" | grep -E "^(/usr)?/lib/$(gcc -print-multiarch)/[^/]+\.so\.[0-9]+$" | grep -v "/$loader$")
   [ ${#c_library[@]} -gt 0 ] || fail "dpkg -L libc6 names no libraries of the C library"
   for soname in libstdc++.so.6 libgcc_s.so.1 $(read_facts "$here/older_system_libraries.txt"); do
-    [ -n "${found[$soname]:-}" ] || fail "$soname, listed for older systems, is needed by nothing on the disc"
-    c_library+=("${found[$soname]}")
+    path=$(awk -v soname="$soname" '$1 == soname { print $2; exit }' "$out/found-libraries")
+    [ -n "$path" ] || fail "$soname, listed for older systems, is needed by nothing on the disc"
+    c_library+=("$path")
   done
   for library in "${c_library[@]}"; do install -m 644 "$(readlink -f "$library")" "$app/$older_systems/$(basename "$library")"; done
 }
@@ -185,7 +199,7 @@ carry_older_systems_files() {
 # need nothing newer than the oldest C library the disc supports.
 add_failure_window() {
   local failure_window="$app/libexec/failure-window" window_glibc window_needs
-  install -m 755 "$build/tools/disc/northwise-failure-window" "$failure_window"
+  install -m 755 "$1" "$failure_window"
   strip --strip-unneeded "$failure_window"
   window_glibc=$(objdump -T "$failure_window" | grep -o 'GLIBC_[0-9.]*' | sed 's/GLIBC_//' | sort -uV | tail -n1)
   [ "$(printf '%s\n' "$window_glibc" "$oldest_glibc" | sort -V | tail -n1)" = "$oldest_glibc" ] ||
@@ -196,18 +210,30 @@ add_failure_window() {
 
 # The sets are recorded (tools/drive/record_sets.sh) with the checksum of
 # every file they give parts of, as the disc carries it: a new build of a
-# library moves its parts. Where they no longer match, they are recorded
-# again where this machine can (root, FUSE, a display and the benchmarks'
-# click probe), else making the disc stops and says how.
+# library moves its parts. The sets of SETS_DIR where it has them (the
+# build's own recording), else the committed ones of this folder. Where a
+# file no longer matches, its parts are left out of the disc (it only
+# starts slower) and one line says which and how to record them again.
+# Writes the sets to use (sets/) without the stale files' lines.
 check_sets() {
+  local sets=$1 kind stale
+  [ -f "$sets/start_set.txt" ] || sets=$here
+  mkdir -p "$out/sets"
+  for kind in start movie; do : >"$out/sets/${kind}_set.txt"; done
   [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || return 0
-  "$here/check_sets.sh" "$stage" >/dev/null 2>&1 && return 0
-  if [ "$(id -u)" = 0 ] && [ -c /dev/fuse ] && [ -n "${DISPLAY:-}" ] && /usr/bin/python3 -c 'import fusepy' 2>/dev/null &&
-    [ -x "$build/bench/northwise-bench-click-after-start" ]; then
-    echo "make_disc: $("$here/check_sets.sh" "$stage" 2>&1 | sed 's/^check_sets: //'); recording them now" >&2
-    "$here/../drive/record_sets.sh" "$build" >&2 || fail "recording the sets failed"
-  fi
-  "$here/check_sets.sh" "$stage" || exit 1
+  stale=$("$here/check_sets.sh" "$stage" "$sets" 2>"$out/check-sets.log") ||
+    echo "make_disc: $(sed 's/^check_sets: //' "$out/check-sets.log") (until then their parts are left out)" >&2
+  for kind in start movie; do
+    [ -f "$sets/${kind}_set.txt" ] || continue
+    read_facts "$sets/${kind}_set.txt" | awk 'NR == FNR { stale[$0] = 1; next } !($1 in stale)' <(echo "$stale") - \
+      >"$out/sets/${kind}_set.txt"
+  done
+}
+
+# expand_whole: each line "PATH" of a file read whole as "PATH 0 SIZE".
+expand_whole() {
+  local path offset length
+  while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done
 }
 
 # The sets as the read-ahead reads them: the program's own files whole; in
@@ -216,28 +242,22 @@ check_sets() {
 # "PACK 0 LENGTH LIBRARY": the read-ahead reads one or the other), and the
 # parts in the order they lie on the disc (order_disc sorts it).
 write_sets() {
-  local kind
-  for kind in start movie; do
-    : >"$out/$kind-set"
-    [ -n "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || read_facts "$here/${kind}_set.txt" >"$out/$kind-set" || true
-  done
-  expand_whole() { while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done; }
-  expand_whole <"$out/movie-set" |
+  expand_whole <"$out/sets/movie_set.txt" |
     awk -v library="northwise/$web_engine_library" -v pack="northwise/$web_engine_pack" \
       -v size="$(stat -c %s "$app/$web_engine_pack")" '$1 == library && !packed { print pack, 0, size, library; packed = 1 } 1' \
-      >"$app/warm-up-set"
+      >"$app/$warm_up_set"
   # Without sets (for recording them), the warm-up reads the engine's pack
   # alone, as any part of a file: an overview opened meanwhile waits for
   # that reading, with its loading bar, as from the disc, so that the pages
   # showing it are recorded too (record_sets.sh leaves the pack's reads out).
-  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || echo "northwise/$web_engine_pack" | expand_whole >"$app/warm-up-set"
-  expand_whole <"$out/start-set" >"$out/start-set-alone"
-  "$here/with_movie_parts.py" "$out/start-set-alone" "$app/warm-up-set" >"$app/start-set"
+  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || echo "northwise/$web_engine_pack" | expand_whole >"$app/$warm_up_set"
+  expand_whole <"$out/sets/start_set.txt" >"$out/start-set-alone"
+  "$here/with_movie_parts.py" "$out/start-set-alone" "$app/$warm_up_set" >"$app/$start_set"
   # Where the carried C library runs the menu, its generation first, whole:
   # it is Debian's and small, and every process of the menu maps it.
-  { (cd "$stage" && ls "northwise/$loader" "northwise/$older_systems"/*.so*) | expand_whole; cat "$app/start-set"; } \
+  { (cd "$stage" && ls "northwise/$loader" "northwise/$older_systems"/*.so*) | expand_whole; cat "$app/$start_set"; } \
     >"$out/older-start-set"
-  mv "$out/older-start-set" "$app/$older_systems/start-set"
+  mv "$out/older-start-set" "$app/$older_systems/$start_set"
 }
 
 # The start files a desktop looks for at the root. The start file uses the
@@ -248,13 +268,13 @@ write_start_files() {
   local glibc unlistable start_files
   glibc=$("$app/$loader" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
   [ -n "$glibc" ] || fail "the loader $app/$loader does not say its version"
-  unlistable=$(cut -d' ' -f1 "$app/start-set" | grep -v '^[A-Za-z0-9._/+-]*$' || true)
+  unlistable=$(cut -d' ' -f1 "$app/$start_set" | grep -v '^[A-Za-z0-9._/+-]*$' || true)
   [ -z "$unlistable" ] || fail "the start set names files the start file cannot list as words: $unlistable"
-  start_files=$(cut -d' ' -f1 "$app/start-set" | awk '!seen[$0]++' | tr '\n' ' ')
-  sed -e "s/@GLIBC@/$glibc/" -e "s/@OLDEST_GLIBC@/$oldest_glibc/" -e "s/@LOADER@/$loader/" -e "s/@OLDER_SYSTEMS@/$older_systems/" \
-    -e "s|@START_FILES@|${start_files% }|" "$here/start-northwise.in" >"$stage/start-northwise"
+  start_files=$(cut -d' ' -f1 "$app/$start_set" | awk '!seen[$0]++' | tr '\n' ' ')
+  with_disc_names "$shipped/start-northwise.in" | sed -e "s/@GLIBC@/$glibc/" -e "s/@OLDEST_GLIBC@/$oldest_glibc/" \
+    -e "s/@LOADER@/$loader/" -e "s|@START_FILES@|${start_files% }|" >"$stage/start-northwise"
   chmod 755 "$stage/start-northwise"
-  install -m 755 "$here/autorun" "$stage/autorun"
+  install -m 755 "$shipped/autorun" "$stage/autorun"
 }
 
 # The Windows edition in a folder of its own with the documents it opens
@@ -279,7 +299,7 @@ add_windows_edition() {
     cmp -s "$windows/$file" "$app/$file" || fail "the Windows edition's $file differs from the Linux edition's"
     ln "$app/$file" "$stage/windows/$file"
   done < <(cd "$windows" && find resources -type f)
-  install -m 644 "$here/autorun.inf" "$stage/autorun.inf"
+  install -m 644 "$shipped/autorun.inf" "$stage/autorun.inf"
 }
 
 # What the start reads lies first on the disc, in the order it reads it:
@@ -291,16 +311,16 @@ add_windows_edition() {
 # then the rest of the menu's folder, which a frame of the movie never needs.
 order_disc() {
   local path
-  { printf '%s\n' "${laid_first[@]}"; cut -d' ' -f1 "$app/start-set"; } | awk '!seen[$0]++' >"$out/start-order"
+  { read_facts "$here/laid_first.txt"; cut -d' ' -f1 "$app/$start_set"; } | awk '!seen[$0]++' >"$out/start-order"
   while read -r path; do
     [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_sets.sh)"
   done <"$out/start-order"
-  { cat "$out/start-order"; cut -d' ' -f1 "$app/$older_systems/start-set"; cut -d' ' -f1 "$app/warm-up-set"
+  { cat "$out/start-order"; cut -d' ' -f1 "$app/$older_systems/$start_set"; cut -d' ' -f1 "$app/$warm_up_set"
     (cd "$stage" && find northwise -type f | LC_ALL=C sort); } |
     awk '!seen[$0]++' >"$out/disc-order"
-  awk 'NR == FNR { place[$0] = NR; next } { print place[$1], $2, $0 }' "$out/disc-order" "$app/warm-up-set" |
+  awk 'NR == FNR { place[$0] = NR; next } { print place[$1], $2, $0 }' "$out/disc-order" "$app/$warm_up_set" |
     sort -n -k1,1 -k2,2 | cut -d' ' -f3- >"$out/warm-up-set"
-  mv "$out/warm-up-set" "$app/warm-up-set"
+  mv "$out/warm-up-set" "$app/$warm_up_set"
   awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
 }
 

@@ -12,9 +12,11 @@
 # Both sets have a line "PATH OFFSET LENGTH" per part; the movie set's line
 # of the web engine's pack, "PACK 0 LENGTH LIBRARY", is not one.
 import bisect
+import os
 import sys
 
-NEAR = 256 * 1024
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drive"))
+from free_skip import FREE_SKIP as NEAR  # noqa: E402
 
 
 def parts(listed):

@@ -11,19 +11,23 @@
 # delays) with a disc made without sets (its warm-up reads the web engine's
 # pack alone instead, so that a click made at once waits for that reading,
 # with the loading bar, as from the disc), clicks through it, and writes
-# tools/disc/start_set.txt and movie_set.txt with the checksums of the
-# files they give parts of (start_set.sha256, movie_set.sha256), which
-# make_disc.sh lays on the disc in that order and checks. Making the disc
-# runs it where it can when a checksum no longer matches.
+# BUILD_DIR/recorded-sets/start_set.txt and movie_set.txt with the
+# checksums of the files they give parts of (start_set.sha256,
+# movie_set.sha256), which make_disc.sh lays on the disc in that order and
+# checks: the disc made in BUILD_DIR uses them from then on. Says what
+# changed against the committed sets (tools/disc/), which
+# tools/drive/keep_recorded_sets.sh replaces with them.
 #
 #   tools/drive/record_sets.sh [BUILD_DIR]
 #
 # Needs root, FUSE (python3-fusepy), xdotool and a built tree (build/ by
-# default, with the benchmarks: it uses their click probe); uses DISPLAY,
-# else a virtual X server of its own.
+# default, with the tests or the benchmarks: it uses the click probe);
+# uses DISPLAY, else a virtual X server of its own.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
+probe="$build/tools/drive/northwise-click-after-start"
+[ -x "$probe" ] || { echo "record_sets: no click probe in $build (configure it with -DBUILD_TESTING=ON and build it)" >&2; exit 1; }
 [ "$(id -u)" = 0 ] || { echo "record_sets: needs root (it mounts the drive and drops the page cache)" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build"
 source "$top/tools/drive/drive.sh"
@@ -60,7 +64,7 @@ record() {
     rm -f "$handed_over"
     nw_drive_mount "$model" "$work/disc/northwise.iso" "$work/disc/root" "$mount_point" "$work/drive.log" --exact
     nw_drive_cold
-    PATH="$work/bin:$PATH" "$build/bench/northwise-bench-click-after-start" "$@" -- "$mount_point/start-northwise" >"$work/clicks.log"
+    PATH="$work/bin:$PATH" "$probe" "$@" -- "$mount_point/start-northwise" >"$work/clicks.log"
     nw_drive_unmount "$mount_point"
     # Not the warm-up's reading of the engine's pack, which stands in for
     # the sets' passes (the pack is never mapped).
@@ -81,12 +85,19 @@ for model in none none usb usb; do
     QTWEBENGINE_DISABLE_SANDBOX=1 record "$model" movie first-frame movie "${warm[@]}"
 done
 
-# write KIND READS: the set and the checksums of the files it gives parts of.
+# write KIND READS: the set and the checksums of the files it gives parts
+# of, and what changed against the committed set.
+recorded="$build/recorded-sets"
+mkdir -p "$recorded"
 write() {
-    local set="$top/tools/disc/$1_set"
+    local set="$recorded/$1_set"
     "$top/tools/drive/start_set.py" "$1" "$2" "$work/disc/root" "$work/disc/own-files" >"$set.txt"
     (cd "$work/disc/root" && grep -v '^#' "$set.txt" | awk 'NF == 3 { print $1 }' | awk '!seen[$0]++' | xargs -r -d '\n' sha256sum) >"$set.sha256"
     echo "$1 set: $(grep -vc '^#' "$set.txt") parts of $(grep -v '^#' "$set.txt" | cut -d' ' -f1 | sort -u | wc -l) files, $(awk 'NF == 3 { s += $3 } END { print s + 0 }' "$set.txt") bytes in parts"
 }
 write start "$work/start.log"
 write movie "$work/movie.log"
+for kind in start movie; do
+    echo "$kind set against the committed one: $(diff "$top/tools/disc/${kind}_set.txt" "$recorded/${kind}_set.txt" | grep -c '^[<>]') lines differ, in $(diff "$top/tools/disc/${kind}_set.txt" "$recorded/${kind}_set.txt" | sed -n 's/^[<>] \([^ ]*\).*/\1/p' | sort -u | paste -sd' ')"
+done
+echo "The disc made in $build uses these sets; tools/drive/keep_recorded_sets.sh $build commits them to tools/disc/."

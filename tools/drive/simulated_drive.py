@@ -47,6 +47,8 @@ import time
 
 from fusepy import FUSE, FuseOSError, Operations
 
+from free_skip import FREE_SKIP
+
 # Bytes per second and seconds per access.
 MODELS = {
     "dvd": (10e6, 0.100),
@@ -55,7 +57,6 @@ MODELS = {
     "none": (None, 0.0),
 }
 BLOCK = 2048
-NEAR_AFTER = 256 * 1024
 
 
 ZISOFS_MAGIC = bytes.fromhex("37e45396c9dbd607")
@@ -170,7 +171,7 @@ class Drive:
             pieces = layout.pieces(offset, len(data))
             cost, accesses, taken = 0.0, 0, 0
             for position, length in pieces:
-                near = self.previous_end is not None and 0 <= position - self.previous_end <= NEAR_AFTER
+                near = self.previous_end is not None and 0 <= position - self.previous_end <= FREE_SKIP
                 cost += (length / self.rate if self.rate else 0.0) + (0.0 if near else self.access_time)
                 accesses += 0 if near else 1
                 taken += length

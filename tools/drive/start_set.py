@@ -7,9 +7,9 @@
 # so they are named alone, to be read whole; recorded parts are kept only
 # for the files that come from Debian.
 #
-#   start_set.py start|movie READS_LOG DISC_TREE OWN_FILES > tools/disc/KIND_set.txt
+#   start_set.py start|movie READS_LOG DISC_TREE OWN_FILES > BUILD_DIR/recorded-sets/KIND_set.txt
 #
-# A drive skips up to 256 KiB without an access, so shorter gaps between
+# A drive skips FREE_SKIP without an access, so shorter gaps between
 # parts are left out; a longer gap costs an access (0.1 s from a DVD, what
 # it takes to read 1 MB there), so gaps up to 1 MiB are read through: a USB
 # stick at 30 MB/s pays for them less than a DVD drive saves. A file's head and tail
@@ -17,8 +17,9 @@
 import os
 import sys
 
+from free_skip import FREE_SKIP
+
 PAGE = 4096
-FREE_SKIP = 256 * 1024
 GAP_READ = 1024 * 1024
 
 

@@ -5,7 +5,7 @@
 // "EFFECT MS SECONDS" per effect (from its click), SECONDS since the epoch
 // when it was seen (to set beside a drive's log).
 //
-//   northwise-bench-click-after-start [--after-quiet FILE SECONDS] STEP... -- COMMAND...
+//   northwise-click-after-start [--after-quiet FILE SECONDS] STEP... -- COMMAND...
 //
 // A STEP is "X Y EFFECT" (X Y in the first window's pixels):
 //   change       the window's picture changes away from the clicked spot
@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/x_frames.h"
+#include "tools/drive/x_frames.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void endStarted() {
 }
 
 [[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "northwise-bench-click-after-start: %s\n", what.c_str());
+    std::fprintf(stderr, "northwise-click-after-start: %s\n", what.c_str());
     endStarted();
     std::exit(1);
 }
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
         steps.push_back(step);
     }
     if (i >= argc || std::string(argv[i]) != "--" || i + 1 >= argc || steps.empty()) {
-        std::fputs("usage: northwise-bench-click-after-start [--after-quiet FILE SECONDS] X Y EFFECT [PATH]... -- "
+        std::fputs("usage: northwise-click-after-start [--after-quiet FILE SECONDS] X Y EFFECT [PATH]... -- "
                    "COMMAND...\n",
                    stderr);
         return 2;

@@ -1,0 +1,29 @@
+// The names the disc's parts pass between them, written once: the files the
+// start file and the menu find in the menu's folder on the disc, and the
+// variables the start file, the web engine's helper script and the menu
+// hand on. The disc build writes them into the scripts (@kName@ there).
+#pragma once
+
+namespace northwise::disc {
+
+// In the menu's folder on the disc.
+constexpr char kReadAhead[] = "libexec/read-ahead";
+constexpr char kStartSet[] = "start-set";
+constexpr char kWarmUpSet[] = "warm-up-set";
+constexpr char kOlderSystems[] = "older-systems";
+// At the disc's root: the browser edition, for systems the Linux edition
+// cannot serve.
+constexpr char kBrowserPage[] = "Northwise.html";
+
+// The carried C library's loader and library folder, where it runs the
+// menu: the helper script runs the engine's helpers through them too.
+constexpr char kLoaderVariable[] = "NORTHWISE_LOADER";
+constexpr char kLibraryPathVariable[] = "NORTHWISE_LIBRARY_PATH";
+// What the engine's helpers preload: the engine's library's copy in memory
+// and the disc's libraries it needs.
+constexpr char kPreloadVariable[] = "NORTHWISE_WEB_ENGINE_PRELOAD";
+// The user's own library path, which the start file put the disc's
+// libraries ahead of, for the programs the menu starts.
+constexpr char kUsersLibraryPathVariable[] = "NORTHWISE_USERS_LD_LIBRARY_PATH";
+
+}  // namespace northwise::disc
