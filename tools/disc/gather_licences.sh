@@ -37,40 +37,6 @@ identity() {
 }
 same_file() { [ "$(identity "$1")" = "$(identity "$2")" ]; }
 
-# notice_of_package PACKAGE: the notice's name in licenses/, its text
-# written once per source package (the copyright files of one source's
-# binary packages are nearly always the same; differing ones are all kept).
-notice_of_package() {
-  local package=$1 source copyright sum
-  source=$(dpkg-query -W -f='${source:Package}' "$package")
-  copyright=/usr/share/doc/${package%%:*}/copyright
-  [ -s "$copyright" ] || fail "the Debian package $package has no $copyright"
-  sum=$(sha256sum <"$copyright" | cut -d' ' -f1)
-  if ! grep -qx "$sum" "$work/texts-$source" 2>/dev/null; then
-    echo "$sum" >>"$work/texts-$source"
-    { [ ! -s "$licenses/$source.txt" ] || printf '\n\n'
-      echo "From the Debian package $package, version $(dpkg-query -W -f='${Version}' "$package"):"
-      echo
-      cat "$copyright"; } >>"$licenses/$source.txt"
-  fi
-  echo "$source.txt"
-}
-
-# notice_of_npm DIR: the same for the npm package in DIR.
-notice_of_npm() {
-  local dir=$1 name version notice texts
-  name=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["name"])' "$dir/package.json")
-  version=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' "$dir/package.json")
-  notice=$(echo "$name" | tr -d '@' | tr '/' '-').txt
-  if [ ! -s "$licenses/$notice" ]; then
-    mapfile -t texts < <(find "$dir" -maxdepth 1 -type f \( -iname 'licen[cs]e*' -o -iname 'copying*' \) | LC_ALL=C sort)
-    [ ${#texts[@]} -gt 0 ] || fail "the npm package $name has no licence file in $dir"
-    { echo "From the npm package $name, version $version:"
-      for text in "${texts[@]}"; do printf '\n%s\n\n' "--- $(basename "$text") ---"; cat "$text"; done; } >"$licenses/$notice"
-  fi
-  echo "$notice"
-}
-
 rm -rf "$licenses"
 mkdir -p "$licenses"
 mapfile -t files < <(cd "$root" && find . -type f -not -path ./licenses/\* | sed 's|^\./||' | LC_ALL=C sort)
@@ -90,14 +56,14 @@ find "$build" \( -path "$build/disc" -o -path "$build/debian-systems" -o -path "
   -o -type f \( -perm -u+x -o -name '*.so' \) -print |
   while read -r path; do is_elf "$path" && echo "elf:$(build_id "$path") $path"; done >"$work/built" || true
 
-: >"$work/index"
+: >"$work/found"
 linked=()
 for file in "${files[@]}"; do
   name=$(basename "$file")
   notice=
   while read -r package path; do
     [ -f "$path" ] && same_file "$root/$file" "$path" || continue
-    notice=$(notice_of_package "$package")
+    notice="deb $package"
     break
   done < <(awk -v a="$name" -v b="${name%.*}" '{ n = split($2, s, "/") } s[n] == a || s[n] == b' "$work/candidates")
   if [ -z "$notice" ]; then
@@ -105,16 +71,16 @@ for file in "${files[@]}"; do
       cmp -s "$root/$file" "$path" || continue
       dir=$(dirname "$path")
       while [ ! -f "$dir/package.json" ] && [ "$dir" != "$node_modules" ]; do dir=$(dirname "$dir"); done
-      [ -f "$dir/package.json" ] && notice=$(notice_of_npm "$dir") && break
+      [ -f "$dir/package.json" ] && notice="npm $dir" && break
     done < <(find "$node_modules" -name "$name" -type f)
   fi
   if [ -n "$notice" ]; then
-    printf '%s\t%s\n' "$file" "$notice" >>"$work/index"
+    echo "$file $notice" >>"$work/found"
   elif is_elf "$root/$file"; then
     made=$(awk -v id="$(identity "$root/$file")" '$1 == id { print $2; exit }' "$work/built")
     [ -n "$made" ] || fail "$file has no notice: no Debian package ships it, no npm package holds it, and this build did not make it"
     linked+=("$file $made")
-  elif [ "$(head -c2 "$root/$file")" = MZ ]; then
+  elif [ "$(head -c2 "$root/$file" | tr -d '\0')" = MZ ]; then
     made=$(find "$build/windows" -maxdepth 2 -name "$name" -type f | while read -r path; do cmp -s "$path" "$root/$file" && echo "$path"; done | head -n1)
     [ -n "$made" ] || fail "$file has no notice: this build did not make it"
     linked+=("$file $made")
@@ -133,18 +99,54 @@ for entry in "${linked[@]}"; do
   output=${made#"$dir/"}
   command=$(ninja -C "$dir" -t commands "$output" | tail -n1)
   [[ "$command" == *" -o $output "* ]] || fail "cannot find how $output was linked in $dir"
-  (cd "$dir" && eval "${command/ -o $output / -o $work/relinked -Wl,--trace }") >"$work/trace" 2>&1 ||
+  # Everything it writes goes to the work folder (an import library too).
+  command=$(sed "s|--out-implib,[^ ]*|--out-implib,$work/relinked.a|" <<<"${command/ -o $output / -o $work/relinked -Wl,--trace }")
+  (cd "$dir" && eval "$command") >"$work/trace" 2>&1 ||
     fail "linking $output again with a trace failed: $(tail -n 5 "$work/trace")"
   ninja -C "$dir" -t inputs "$output" | grep -E '\.(o|obj)$' >"$work/objects" || true
-  { grep -o '^(\?/[^()]*' "$work/trace" | tr -d '('
+  { grep -o '^(\?/[^()]*' "$work/trace" | tr -d '(' || true
     (cd "$dir" && xargs -r ninja -t deps <"$work/objects" | awk '$1 ~ /^\//') ; } |
-    sed 's/^ *//' | xargs -r readlink -f | sort -u | sed "s|^|$file\t|" >>"$work/taken"
+    sed 's/^ *//' | sort -u | { xargs -r -d '\n' realpath -q -e || true; } |
+    sort -u | sed "s|^|$file\t|" >>"$work/taken"
 done
 cut -f2 "$work/taken" | sort -u | sed 'p; s|^/usr/|/|' | sort -u |
   xargs -r -d '\n' dpkg -S 2>/dev/null | awk -F': ' '{ n = split($1, p, ", "); print p[1], $2 }' |
-  while read -r package path; do echo "$(readlink -f "$path") $package"; done | sort -u >"$work/taken-packages" || true
-awk 'NR == FNR { package[$1] = $2; next } package[$2] { print $1, package[$2] }' "$work/taken-packages" FS='\t' "$work/taken" |
-  sort -u | while read -r file package; do printf '%s\t%s\n' "$file" "$(notice_of_package "$package")"; done >>"$work/index"
+  awk '{ print $2 "\t" $1 }' | sort -u >"$work/taken-by-path" || true
+cut -f1 "$work/taken-by-path" | { xargs -r -d '\n' realpath -q -m || true; } | paste - "$work/taken-by-path" |
+  awk -F'\t' '{ print $1, $3 }' | sort -u >"$work/taken-packages"
+awk 'NR == FNR { package[$1] = $2; next } package[$2] { print $1, "deb", package[$2] }' "$work/taken-packages" FS='\t' "$work/taken" |
+  sort -u >>"$work/found"
+
+# The notices: for a Debian package its copyright file, one notice per
+# source package (its binary packages' files are nearly always the same;
+# differing ones are all kept); for an npm package its licence files.
+declare -A notice_of=() written=()
+while read -r package source version; do
+  copyright=/usr/share/doc/${package%%:*}/copyright
+  [ -s "$copyright" ] || fail "the Debian package $package has no $copyright"
+  sum=$(sha256sum <"$copyright" | cut -d' ' -f1)
+  notice_of[deb:$package]=$source.txt
+  [ -z "${written[$source:$sum]:-}" ] || continue
+  written[$source:$sum]=1
+  { [ ! -s "$licenses/$source.txt" ] || printf '\n\n'
+    printf 'From the Debian package %s, version %s:\n\n' "$package" "$version"
+    cat "$copyright"; } >>"$licenses/$source.txt"
+done < <(awk '$2 == "deb" { print $3 }' "$work/found" | sort -u |
+  xargs -r dpkg-query -W -f='${binary:Package} ${source:Package} ${Version}\n')
+while read -r dir; do
+  read -r name version < <(python3 -c 'import json, sys; p = json.load(open(sys.argv[1])); print(p["name"], p["version"])' "$dir/package.json")
+  notice=$(echo "$name" | tr -d '@' | tr '/' '-').txt
+  notice_of[npm:$dir]=$notice
+  mapfile -t texts < <(find "$dir" -maxdepth 1 -type f \( -iname 'licen[cs]e*' -o -iname 'copying*' \) | LC_ALL=C sort)
+  [ ${#texts[@]} -gt 0 ] || fail "the npm package $name has no licence file in $dir"
+  { echo "From the npm package $name, version $version:"
+    for text in "${texts[@]}"; do printf '\n--- %s ---\n\n' "$(basename "$text")"; cat "$text"; done; } >"$licenses/$notice"
+done < <(awk '$2 == "npm" { print $3 }' "$work/found" | sort -u)
+while read -r file kind origin; do
+  notice=${notice_of[$kind:$origin]:-}
+  [ -n "$notice" ] || fail "dpkg-query does not know the package $origin, which ships $file"
+  printf '%s\t%s\n' "$file" "$notice"
+done <"$work/found" | sort -u >"$work/index"
 
 # The full texts the Debian notices refer to, which a system other than
 # Debian lacks.
@@ -166,5 +168,5 @@ with that part's licence. Where a text refers to
 here.
 
 EOF
-  sort -u "$work/index" | awk -F'\t' '{ printf "%-60s %s\n", $1, $2 }'; } >"$licenses/Index.txt"
+  awk -F'\t' '{ printf "%-60s %s\n", $1, $2 }' "$work/index"; } >"$licenses/Index.txt"
 echo "Licences: $(find "$licenses" -type f | wc -l) files in licenses/, $(cut -f1 "$work/index" | sort -u | wc -l) files of the disc covered"
