@@ -50,11 +50,15 @@ for file in "${files[@]}"; do
 done | sort -u >"$work/patterns"
 xargs -d '\n' dpkg -S <"$work/patterns" 2>/dev/null | awk -F': ' '{ n = split($1, p, ", "); print p[1], $2 }' >"$work/candidates" || true
 
-# The ELF files this build made, by build ID (the program, its player
-# module, the disc's helpers), and where they are.
-find "$build" \( -path "$build/disc" -o -path "$build/debian-systems" -o -path "$build/wine-prefix" -o -path "$build/windows" \) -prune \
-  -o -type f \( -perm -u+x -o -name '*.so' \) -print |
-  while read -r path; do is_elf "$path" && echo "elf:$(build_id "$path") $path"; done >"$work/built" || true
+# What this build linked (the program, its player module, the disc's
+# helpers; the Windows program), as ninja names its outputs: the ELF ones
+# by build ID, the Windows ones by their bytes.
+linked_outputs() {
+  [ -f "$1/build.ninja" ] || return 0
+  ninja -C "$1" -t targets all | awk -F': ' -v dir="$1" '$2 ~ /_LINKER__/ && $2 !~ /STATIC/ { print dir "/" $1 }'
+}
+linked_outputs "$build" | while read -r path; do [ ! -f "$path" ] || echo "$(identity "$path") $path"; done >"$work/built"
+linked_outputs "$build/windows" | while read -r path; do [ ! -f "$path" ] || echo "$(identity "$path") $path"; done >>"$work/built"
 
 : >"$work/found"
 linked=()
@@ -76,13 +80,9 @@ for file in "${files[@]}"; do
   fi
   if [ -n "$notice" ]; then
     echo "$file $notice" >>"$work/found"
-  elif is_elf "$root/$file"; then
+  elif is_elf "$root/$file" || [ "$(head -c2 "$root/$file" | tr -d '\0')" = MZ ]; then
     made=$(awk -v id="$(identity "$root/$file")" '$1 == id { print $2; exit }' "$work/built")
     [ -n "$made" ] || fail "$file has no notice: no Debian package ships it, no npm package holds it, and this build did not make it"
-    linked+=("$file $made")
-  elif [ "$(head -c2 "$root/$file" | tr -d '\0')" = MZ ]; then
-    made=$(find "$build/windows" -maxdepth 2 -name "$name" -type f | while read -r path; do cmp -s "$path" "$root/$file" && echo "$path"; done | head -n1)
-    [ -n "$made" ] || fail "$file has no notice: this build did not make it"
     linked+=("$file $made")
   fi
 done
