@@ -6,7 +6,8 @@
 # print server's PDF printer gets a file of this run's own.
 [ "$(id -u)" -eq 0 ] || { echo "test.sh: needs root (it writes its PDF printer's settings under /etc/cups): sudo ./test.sh" >&2; exit 1; }
 source "$(dirname "$0")/tools/setup.sh"
-northwise_install "${NORTHWISE_PACKAGES[@]}" "${NORTHWISE_DISC_PACKAGES[@]}" "${NORTHWISE_TEST_PACKAGES[@]}"
+northwise_install "${NORTHWISE_PACKAGES[@]}" "${NORTHWISE_DISC_PACKAGES[@]}" "${NORTHWISE_DEB_PACKAGES[@]}" \
+  "${NORTHWISE_TEST_PACKAGES[@]}"
 northwise_install_npm
 northwise_build -DBUILD_TESTING=ON -DNORTHWISE_BUILD_BENCHMARKS=ON -DNORTHWISE_BUILD_TOOLS=ON
 

@@ -10,13 +10,21 @@ NORTHWISE_PACKAGES=(
   qt6-wayland
   fonts-dejavu-core
 )
-# What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
-# tools (zstd packs the web engine's library), libX11's headers for its
-# failure window, and the cross compiler of the Windows edition it carries.
-NORTHWISE_DISC_PACKAGES=(
-  patchelf xorriso zstd libx11-dev
+# What the windows target needs: the cross compiler and the JPEG decoder's
+# header.
+NORTHWISE_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 libstb-dev
 )
+# What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
+# tools (zstd packs the web engine's library), libX11's headers for its
+# failure window, and the Windows edition it carries.
+NORTHWISE_DISC_PACKAGES=(
+  patchelf xorriso zstd libx11-dev
+  "${NORTHWISE_WINDOWS_PACKAGES[@]}"
+)
+# What `cpack -G DEB` needs: without dpkg-shlibdeps and file the package
+# would depend on xdg-utils alone.
+NORTHWISE_DEB_PACKAGES=(dpkg-dev file)
 # What the tests need beyond the menu and the disc.
 NORTHWISE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev
@@ -24,7 +32,7 @@ NORTHWISE_TEST_PACKAGES=(
   cups cups-client printer-driver-cups-pdf poppler-utils xdg-utils
   valgrind weston
   qt6-svg-dev
-  desktop-file-utils appstream dpkg-dev file lintian debootstrap bubblewrap
+  desktop-file-utils appstream lintian debootstrap bubblewrap
   python3-fusepy
   dbus at-spi2-core python3-pyatspi
   wine wine64 openbox

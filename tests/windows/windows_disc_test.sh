@@ -1,8 +1,9 @@
 # The Windows edition as the disc carries it: autorun.inf at the root names
 # the program in its own folder, which Windows' AutoPlay starts; the
 # Joliet tree Windows reads holds only what is Windows': the program there
-# is the one built, with the documents it opens beside it in Windows' line
-# ends, while the Linux view (Rock Ridge) keeps the Linux edition's files.
+# is the one built, and the documents at the root and beside it have
+# Windows' line ends, while the Linux view (Rock Ridge) keeps the Linux
+# edition's files and bare line feeds.
 # Run under Wine from the Joliet tree, extracted read-only under an awkward
 # folder name, it shows its window, hands the licence on the disc to the
 # desktop by its exact path, and Escape ends it with 0.
@@ -21,11 +22,11 @@ xorriso -read_fs norock -osirrox on -indev "$image" -extract / "$medium" >"$NW_T
 # What each view shows at the root: Windows' the Joliet tree, Linux's the
 # Rock Ridge tree.
 joliet_root=$(cd "$medium" && ls -A | LC_ALL=C sort | paste -sd' ')
-[ "$joliet_root" = "License.txt Readme.txt autorun.inf windows" ] ||
-    nw_fail "Windows sees at the disc's root '$joliet_root', not only License.txt Readme.txt autorun.inf windows"
+[ "$joliet_root" = "License.txt Readme.txt autorun.inf licenses windows" ] ||
+    nw_fail "Windows sees at the disc's root '$joliet_root', not only License.txt Readme.txt autorun.inf licenses windows"
 xorriso -indev "$image" -lsd '/*' >"$NW_TMP/linux-root.txt" 2>"$NW_TMP/linux-root.err" ||
     nw_fail "cannot list the image's Rock Ridge tree: $(cat "$NW_TMP/linux-root.err")"
-for entry in autorun start-northwise northwise License.txt Readme.txt autorun.inf windows; do
+for entry in autorun start-northwise northwise License.txt Readme.txt autorun.inf licenses windows; do
     grep -q "'/$entry'\$" "$NW_TMP/linux-root.txt" || nw_fail "the Linux view of the disc has no /$entry: $(cat "$NW_TMP/linux-root.txt")"
 done
 
@@ -43,17 +44,20 @@ exe="$medium/${open//\\//}"
 [ -f "$exe" ] || nw_fail "autorun.inf opens '$open', which is not on the disc"
 cmp -s "$exe" "$built" || nw_fail "the disc's $open is not the Windows edition this build made"
 [ -f "$medium/${icon%,*}" ] || [ -f "$medium/$(tr '\\' / <<<"${icon%,*}")" ] || nw_fail "autorun.inf's icon '$icon' is not on the disc"
-# The documents beside the program: the Linux ones' text, every line ended
-# as Windows ends it; the Linux ones keep bare line feeds.
+# The documents in Windows' view, at the root and beside the program: the
+# Linux view's text, every line ended as Windows ends it; the Linux view's
+# keep bare line feeds.
 for document in License.txt Readme.txt; do
-    beside="$(dirname "$exe")/$document"
-    [ -f "$beside" ] || nw_fail "the Windows program's folder has no $document"
     xorriso -osirrox on -indev "$image" -extract "/$document" "$NW_TMP/linux-$document" >/dev/null 2>"$NW_TMP/linux-doc.err" ||
         nw_fail "cannot extract the Linux view's $document: $(cat "$NW_TMP/linux-doc.err")"
     ! grep -q $'\r' "$NW_TMP/linux-$document" || nw_fail "the Linux view's $document has Windows' line ends"
-    ! grep -qv $'\r$' "$beside" || nw_fail "the Windows program's $document has lines without Windows' line end: $(grep -nv $'\r$' "$beside" | head -n 3)"
-    cmp -s <(tr -d '\r' <"$beside") "$NW_TMP/linux-$document" ||
-        nw_fail "the Windows program's $document does not say what the Linux view's says"
+    for copy in "$medium/$document" "$(dirname "$exe")/$document"; do
+        where=${copy#"$medium/"}
+        [ -f "$copy" ] || nw_fail "Windows' view of the disc has no $where"
+        ! grep -qv $'\r$' "$copy" || nw_fail "Windows' view's $where has lines without Windows' line end: $(grep -nv $'\r$' "$copy" | head -n 3)"
+        cmp -s <(tr -d '\r' <"$copy") "$NW_TMP/linux-$document" ||
+            nw_fail "Windows' view's $where does not say what the Linux view's $document says"
+    done
 done
 
 # The overview's player files beside the program: the Linux edition's (and

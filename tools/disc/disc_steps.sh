@@ -27,7 +27,7 @@ check_tools() {
   source "$here/../setup.sh"
   local missing
   mapfile -t missing < <(northwise_missing "${NORTHWISE_DISC_PACKAGES[@]}")
-  [ ${#missing[@]} -eq 0 ] || fail "needs the Debian packages ${missing[*]} (./test.sh installs them)"
+  [ ${#missing[@]} -eq 0 ] || fail "needs the Debian packages ${missing[*]} (tools/install_packages.sh disc installs them)"
 }
 
 # The menu and what it hands to the desktop or the player, as installed; the
