@@ -17,9 +17,10 @@ NORTHWISE_WINDOWS_PACKAGES=(
 )
 # What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
 # tools (zstd packs the web engine's library), libX11's headers for its
-# failure window, and the Windows edition it carries.
+# failure window, the Windows edition it carries and the browser edition's
+# compiler.
 NORTHWISE_DISC_PACKAGES=(
-  patchelf xorriso zstd libx11-dev
+  patchelf xorriso zstd libx11-dev emscripten
   "${NORTHWISE_WINDOWS_PACKAGES[@]}"
 )
 # What `cpack -G DEB` needs: without dpkg-shlibdeps and file the package
@@ -40,8 +41,6 @@ NORTHWISE_TEST_PACKAGES=(
   # The browser edition's engines and their drivers (Firefox's is
   # puppeteer-core, from npm).
   chromium-driver firefox-esr webkit2gtk-driver
-  # The browser edition's compiler.
-  emscripten
 )
 
 # northwise_missing PACKAGE... : prints those of the packages not installed.

@@ -1,11 +1,11 @@
-// The browser edition in one engine, opened as a file:// page from a
-// read-only copy of its disc folder under an awkward name, driven as a user
-// would: the pages against the snapshot tool's pictures, a held button's
-// twin and its release anywhere, the keyboard walk and Return, the offered
+// The browser edition in one engine, opened as a file:// page from the disc
+// image's Northwise.html and browser/, extracted read-only under an awkward name,
+// driven as a user would: the pages against the snapshot tool's pictures, a
+// held button's twin and its release anywhere, the keyboard walk and Return, the offered
 // names and roles, the links' targets, Escape and Quit, the overview's modal
 // dialog, the double-size pictures at a ratio of 2 and, in Chromium, print to
 // PDF. What to expect comes from the snapshot tool's facts.
-// Usage: node browser_test.mjs ENGINE DISC_ROOT NODE_MODULES
+// Usage: node browser_test.mjs ENGINE DISC_FOLDER NODE_MODULES (DISC_FOLDER: the disc's Northwise.html and browser/, read-only)
 //   ENGINE: chromium, firefox or webkit; NORTHWISE_SNAPSHOT names the tool.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -18,7 +18,7 @@ import { launch } from './engines.mjs';
 const [engine, discRoot, nodeModules] = process.argv.slice(2);
 const snapshotTool = process.env.NORTHWISE_SNAPSHOT;
 if (!engine || !discRoot || !nodeModules || !snapshotTool) {
-  console.error('usage: NORTHWISE_SNAPSHOT=TOOL node browser_test.mjs ENGINE DISC_ROOT NODE_MODULES');
+  console.error('usage: NORTHWISE_SNAPSHOT=TOOL node browser_test.mjs ENGINE DISC_FOLDER NODE_MODULES');
   process.exit(2);
 }
 
@@ -31,11 +31,14 @@ const MOST_DIFFERENT = 0.005;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'northwise-browser-'));
 const failures = [];
 
-function copyReadOnly() {
-  const copy = path.join(work, `North wise "disc" 'O' #1`);
-  fs.cpSync(discRoot, copy, { recursive: true });
-  execFileSync('chmod', ['-R', 'a-w', copy]);
-  return copy;
+// The disc's page and folder, extracted read-only (browser_disc.sh).
+function readOnlyDisc() {
+  try {
+    fs.accessSync(path.join(discRoot, 'Northwise.html'), fs.constants.R_OK);
+  } catch (error) {
+    throw new Error(`no Northwise.html in ${discRoot}: ${error.message}`);
+  }
+  return discRoot;
 }
 
 function readFacts() {
@@ -187,7 +190,7 @@ async function check(name, body) {
   }
 }
 
-const copy = copyReadOnly();
+const copy = readOnlyDisc();
 const facts = readFacts();
 const pageUrl = pathToFileURL(path.join(copy, 'Northwise.html')).href;
 const filesUrl = new URL('browser/', pageUrl).href;
@@ -314,10 +317,23 @@ try {
 
   await check('the overview as a modal dialog with its stage and Return', async () => {
     await open(session, pageUrl);
+    await session.run(`(window.__movie = '', addEventListener('message', (event) => {
+      if (event.data && event.data.northwiseMovie) window.__movie = event.data.northwiseMovie; }), true)`);
     await click(session, facts, 'Imagelbloverview');
     await waitFor(session, `document.querySelector('dialog.nw-dialog')?.matches(':modal')`, 'the modal dialog');
-    const movie = await session.run(`document.querySelector('dialog .nw-stage')?.dataset.movie`);
+    const player = await session.run(`document.querySelector('dialog .nw-stage iframe')?.src`);
+    const movie = player && new URLSearchParams(new URL(player).hash.slice(1)).get('movie');
     if (!movie || !fs.existsSync(fileURLToPath(movie))) throw new Error(`the stage plays ${movie}, which is not on the disc`);
+    // The movie comes from the disc's data scripts: slow on a busy machine.
+    const drawn = await waitFor(session, `window.__movie`, "the movie's first frame", 120);
+    if (drawn !== 'drawn') throw new Error(`the player said ${drawn} instead of drawing the movie`);
+    const first = await session.screenshot('dialog .nw-stage');
+    let moved = false;
+    for (const deadline = Date.now() + 20000; !moved && Date.now() < deadline;) {
+      await new Promise((resolve) => setTimeout(resolve, 250));
+      moved = !first.equals(await session.screenshot('dialog .nw-stage'));
+    }
+    if (!moved) throw new Error('the movie on the stage did not move within 20 s');
     await key(session, 'Escape');
     await settle(session);
     if (!(await session.run(`document.querySelector('dialog.nw-dialog')?.open`))) throw new Error('Escape closed the overview');
@@ -413,6 +429,5 @@ if (failures.length) {
   console.log(`FAIL: ${failures.length} of the ${engine} checks failed (pictures in ${work})`);
   process.exit(1);
 }
-execFileSync('chmod', ['-R', 'u+w', work]);
 fs.rmSync(work, { recursive: true, force: true, maxRetries: 2 });
 console.log('PASS');

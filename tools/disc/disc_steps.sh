@@ -302,6 +302,20 @@ add_windows_edition() {
   install -m 644 "$shipped/autorun.inf" "$stage/autorun.inf"
 }
 
+# The browser edition at the root, in every view of the disc (Mac,
+# Chromebook and any other computer open Northwise.html), its files in
+# browser/; Ruffle's files that the Windows edition carries too are stored
+# once.
+add_browser_edition() {
+  local web="$build/web/disc-root" file twin
+  [ -f "$web/Northwise.html" ] || fail "no browser edition in $web (cmake --build $build --target web)"
+  cp -R "$web/." "$stage/"
+  while read -r file; do
+    twin="$stage/windows/${file#browser/}"
+    if [ -f "$twin" ] && cmp -s "$twin" "$stage/$file"; then ln -f "$twin" "$stage/$file"; fi
+  done < <(cd "$stage" && find browser -type f)
+}
+
 # What the start reads lies first on the disc, in the order it reads it:
 # the start files, the read-ahead and its lists, then the start set's files;
 # then the carried C library's generation, which only older systems read

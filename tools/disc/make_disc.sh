@@ -39,6 +39,7 @@ check_sets "$build/recorded-sets"  # the sets without the parts of files changed
 write_sets                  # northwise/start-set, northwise/warm-up-set
 write_start_files           # autorun, start-northwise
 add_windows_edition         # windows/, autorun.inf
+add_browser_edition         # Northwise.html and browser/: the menu in a web browser
 "$here/gather_licences.sh" "$stage" "$build" "$here/../../node_modules"  # licenses/: the other makers' notices
 order_disc                  # the start set first, then the movie set, then the rest
 write_image                 # northwise.iso, the Linux edition's folder compressed
