@@ -3,13 +3,13 @@
 # ./run.sh installs, only those missing; with --check it only names them
 # and fails, as the build's targets do before they start.
 #
-#   tools/install_packages.sh [--check] windows|disc|deb
+#   tools/install_packages.sh [--check] windows|web|disc|deb
 source "$(dirname "$0")/setup.sh"
 check=
 [ "${1:-}" != --check ] || { check=1; shift; }
 case ${1:-} in
-  windows | disc | deb) declare -n packages=NORTHWISE_${1^^}_PACKAGES ;;
-  *) echo "usage: tools/install_packages.sh [--check] windows|disc|deb" >&2; exit 2 ;;
+  windows | web | disc | deb) declare -n packages=NORTHWISE_${1^^}_PACKAGES ;;
+  *) echo "usage: tools/install_packages.sh [--check] windows|web|disc|deb" >&2; exit 2 ;;
 esac
 if [ -z "$check" ]; then
   northwise_install "${packages[@]}"

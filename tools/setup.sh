@@ -15,12 +15,14 @@ NORTHWISE_PACKAGES=(
 NORTHWISE_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 libstb-dev
 )
+# What the browser edition (the web target) needs: Debian's Emscripten.
+NORTHWISE_WEB_PACKAGES=(emscripten)
 # What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
 # tools (zstd packs the web engine's library), libX11's headers for its
-# failure window, the Windows edition it carries and the browser edition's
-# compiler.
+# failure window, and the Windows and browser editions it carries.
 NORTHWISE_DISC_PACKAGES=(
-  patchelf xorriso zstd libx11-dev emscripten
+  patchelf xorriso zstd libx11-dev
+  "${NORTHWISE_WEB_PACKAGES[@]}"
   "${NORTHWISE_WINDOWS_PACKAGES[@]}"
 )
 # What `cpack -G DEB` needs: without dpkg-shlibdeps and file the package
