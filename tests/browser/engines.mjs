@@ -110,7 +110,7 @@ function freePort() {
 async function launchWebKit(ratio) {
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    stdio: 'ignore', env: { ...process.env, GDK_SCALE: String(ratio), LANG: 'C.UTF-8', WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+    stdio: 'ignore', env: { ...process.env, GDK_SCALE: String(ratio), LANG: 'C.UTF-8' },
   });
   const base = `http://127.0.0.1:${port}`;
   const deadline = Date.now() + 20000;
