@@ -22,13 +22,20 @@ xorriso -read_fs norock -osirrox on -indev "$image" -extract / "$medium" >"$NW_T
 # What each view shows at the root: Windows' the Joliet tree, Linux's the
 # Rock Ridge tree.
 joliet_root=$(cd "$medium" && ls -A | LC_ALL=C sort | paste -sd' ')
-[ "$joliet_root" = "License.txt Readme.txt autorun.inf licenses windows" ] ||
-    nw_fail "Windows sees at the disc's root '$joliet_root', not only License.txt Readme.txt autorun.inf licenses windows"
+expected="License.txt Northwise.html Readme.txt autorun.inf browser licenses windows"
+[ "$joliet_root" = "$expected" ] || nw_fail "Windows sees at the disc's root '$joliet_root', not only $expected"
 xorriso -indev "$image" -lsd '/*' >"$NW_TMP/linux-root.txt" 2>"$NW_TMP/linux-root.err" ||
     nw_fail "cannot list the image's Rock Ridge tree: $(cat "$NW_TMP/linux-root.err")"
-for entry in autorun start-northwise northwise License.txt Readme.txt autorun.inf licenses windows; do
+for entry in autorun start-northwise northwise License.txt Readme.txt autorun.inf licenses windows Northwise.html browser; do
     grep -q "'/$entry'\$" "$NW_TMP/linux-root.txt" || nw_fail "the Linux view of the disc has no /$entry: $(cat "$NW_TMP/linux-root.txt")"
 done
+
+# A system that reads neither tree still finds the browser edition's page,
+# by its plain ISO 9660 name.
+xorriso -read_fs ecma119 -indev "$image" -lsd '/*' >"$NW_TMP/plain-root.txt" 2>"$NW_TMP/plain-root.err" ||
+    nw_fail "cannot list the image's plain ISO 9660 tree: $(cat "$NW_TMP/plain-root.err")"
+grep -q "'/NORTHWIS.HTM'\$" "$NW_TMP/plain-root.txt" ||
+    nw_fail "the plain ISO 9660 view has no page of the browser edition: $(cat "$NW_TMP/plain-root.txt")"
 
 # autorun.inf's values, as Windows reads them: keys without regard to case,
 # paths with backslashes relative to the root.
