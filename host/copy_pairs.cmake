@@ -1,7 +1,9 @@
-# northwise_copy_pairs(TARGET OUTPUT_DIR FROM PLACE [FROM PLACE]...): the
-# target TARGET copies each file FROM to OUTPUT_DIR/PLACE whenever it changes.
+# northwise_copy_pairs(TARGET OUTPUT_DIR [INSTALL_TO DIR] PAIRS FROM PLACE [FROM PLACE]...):
+# the target TARGET copies each file FROM to OUTPUT_DIR/PLACE whenever it
+# changes; with INSTALL_TO, the install puts it at DIR/PLACE too.
 function(northwise_copy_pairs target output_dir)
-  set(copies ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "INSTALL_TO" "PAIRS")
+  set(copies ${arg_PAIRS})
   set(outputs)
   list(LENGTH copies count)
   math(EXPR last "${count} - 1")
@@ -12,6 +14,10 @@ function(northwise_copy_pairs target output_dir)
     set(to ${output_dir}/${place})
     add_custom_command(OUTPUT ${to} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from} ${to} DEPENDS ${from} VERBATIM)
     list(APPEND outputs ${to})
+    if(arg_INSTALL_TO)
+      get_filename_component(folder ${place} DIRECTORY)
+      install(FILES ${from} DESTINATION ${arg_INSTALL_TO}/${folder})
+    endif()
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
 endfunction()

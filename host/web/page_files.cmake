@@ -25,7 +25,7 @@ function(northwise_web_page_files name)
     list(APPEND copies ${picture} assets/${file_name})
   endforeach()
   include(${PROJECT_SOURCE_DIR}/host/copy_pairs.cmake)
-  northwise_copy_pairs(${name} ${NORTHWISE_PROGRAM_DIR} ${copies})
+  northwise_copy_pairs(${name} ${NORTHWISE_PROGRAM_DIR} PAIRS ${copies})
 
   include(${web}/movie_files.cmake)
   northwise_web_movie_files(${name}-movie ${NORTHWISE_PROGRAM_DIR})
