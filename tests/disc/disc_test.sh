@@ -177,7 +177,7 @@ for pid in $pids; do
     fi
 done
 
-nw_click_in "$overview" cmdReturn
+nw_click_in_shown overview_window cmdReturn
 overview_closed() { ! overview_open; }
 nw_wait_until 20 "the overview to close after Return" overview_closed
 nw_key Escape

@@ -53,8 +53,9 @@ recording_loud() {
 # The overview's window, found afresh at each look into OVERVIEW: Qt makes
 # it anew when the web engine's view first shows, and import or xwininfo
 # given a window that has gone, or none, wait for a person to pick one.
-overview_open() { OVERVIEW=$(nw_new_windows | grep -vx "$NW_WINDOW" | sed -n 1p) && [ -n "$OVERVIEW" ]; }
-overview_closed() { ! xwininfo -id "$OVERVIEW" 2>/dev/null | grep -q IsViewable; }
+overview_window() { nw_new_windows | grep -vx "$NW_WINDOW" | sed -n 1p; }
+overview_open() { OVERVIEW=$(overview_window) && [ -n "$OVERVIEW" ]; }
+overview_closed() { ! overview_open; }
 stage_moves() {
     overview_open &&
         nw_capture "$OVERVIEW" "$NW_TMP/stage-a.png" &&
@@ -108,8 +109,7 @@ for row in "${cases[@]}"; do
         ! grep -v "^$mount_point/" <<<"$pulse_maps" || nw_fail "$name: the menu maps PulseAudio's client library from outside the disc"
         nw_stop "$recorder_pid" "$server_pid"
     fi
-    nw_wait_until 20 "the overview window to click its Return ($name)" overview_open
-    nw_click_in "$OVERVIEW" cmdReturn
+    nw_click_in_shown overview_window cmdReturn
     nw_wait_until 20 "the overview to close after Return ($name)" overview_closed
     nw_key Escape
     nw_expect_exit 0 "Escape on the disc's menu ($name)"

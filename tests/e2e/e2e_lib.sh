@@ -124,6 +124,17 @@ nw_click_in() {
     xdotool mousemove $((window_x + x + w / 2)) $((window_y + y + h / 2)) click 1
 }
 
+# nw_click_in_shown FINDER ELEMENT : the same in the window that the command
+# FINDER names, asked afresh until that window's place can be read: Qt makes
+# a window anew when the web engine's view moves in, so a window found a
+# moment ago may be gone.
+nw_click_in_shown() {
+    local finder=$1 name=$2
+    shown_window_placed() { NW_SHOWN_WINDOW=$("$finder") && [ -n "$NW_SHOWN_WINDOW" ] && nw_client_geometry "$NW_SHOWN_WINDOW" >/dev/null; }
+    nw_wait_until 20 "a window of $finder's to click $name in" shown_window_placed
+    nw_click_in "$NW_SHOWN_WINDOW" "$name"
+}
+
 nw_move_outside() { xdotool mousemove "$NW_OUTSIDE_X" "$NW_OUTSIDE_Y"; }
 
 # nw_press ELEMENT [BUTTON] ; nw_release [BUTTON] ; nw_click ELEMENT [BUTTON]

@@ -21,7 +21,7 @@ overview_window() { nw_windows --all --onlyvisible --pid "$NW_PID" --name '^Nort
 overview_open() { [ -n "$(overview_window)" ]; }
 overview_closed() { ! overview_open; }
 click_return() {
-    nw_click_in "$1" cmdReturn
+    nw_click_in_shown overview_window cmdReturn
     nw_wait_until 10 "the overview to close after Return" overview_closed
 }
 
@@ -37,7 +37,7 @@ if [ "$(id -u)" -eq 0 ]; then
     nw_capture "$notice" "$NW_TMP/notice.png"
     lit=$(convert "$NW_TMP/notice.png" -threshold 60% -format '%[fx:mean]' info:)
     [ "$(awk -v s="$lit" 'BEGIN{print (s > 0.001)}')" = 1 ] || nw_fail "no notice on the stage ($lit lit)"
-    click_return "$notice"
+    click_return
     nw_expect_running "after Return from the notice"
     nw_key Escape
     nw_expect_exit 0 "Escape after the notice"
@@ -107,7 +107,7 @@ movie_moved() {
 }
 nw_wait_until 60 "the movie to move on its slides' ground" movie_moved
 
-click_return "$overview"
+click_return
 nw_expect_running "after Return"
 nw_key Escape
 nw_expect_exit 0 "Escape after the overview"
