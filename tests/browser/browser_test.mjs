@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { launch } from './engines.mjs';
+import { launch, wait } from './engines.mjs';
 
 const [engine, discRoot, nodeModules] = process.argv.slice(2);
 const snapshotTool = process.env.NORTHWISE_SNAPSHOT;
@@ -63,20 +63,7 @@ function readFacts() {
   return facts;
 }
 
-async function waitFor(session, script, what, seconds = 20) {
-  const deadline = Date.now() + seconds * 1000;
-  let last;
-  for (;;) {
-    try {
-      last = await session.run(script);
-      if (last) return last;
-    } catch (error) {
-      last = error.message;
-    }
-    if (Date.now() > deadline) throw new Error(`${what} never came within ${seconds} s (last: ${JSON.stringify(last)})`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+const waitFor = (session, script, what, seconds = 20) => wait(what, seconds, () => session.run(script));
 
 const SETTLED = 'typeof NorthwisePage !== "undefined" && NorthwisePage.firstFrames()[1] && NorthwisePage.settled()';
 const MENU = '.nw-window canvas.nw-picture';
