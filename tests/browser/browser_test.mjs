@@ -314,11 +314,8 @@ try {
     // The movie comes from the disc's data scripts: slow on a busy machine.
     const drawn = await waitFor(session, `window.__movie`, "the movie's first frame", 120);
     if (drawn !== 'drawn') throw new Error(`the player said ${drawn} instead of drawing the movie`);
-    // WebKitGTK on a virtual X server without GL shows the player's frames
-    // only with its compositing off, under which its driver hangs here:
-    // browser_movie_webkit sees the movie move in that engine.
-    const first = engine === 'webkit' ? null : await session.screenshot('dialog .nw-stage');
-    let moved = !first;
+    const first = await session.screenshot('dialog .nw-stage');
+    let moved = false;
     for (const deadline = Date.now() + 20000; !moved && Date.now() < deadline;) {
       await new Promise((resolve) => setTimeout(resolve, 250));
       moved = !first.equals(await session.screenshot('dialog .nw-stage'));
