@@ -5,13 +5,13 @@
 // opened from file:// (the page's data scripts) with the same folder served
 // over http by this process (Ruffle's own loading), the reference. Prints
 // every round and both medians.
-// node browser_movie_bench.mjs FOLDER [ROUNDS]
+// node browser_movie_bench.mjs FOLDER NODE_MODULES [ROUNDS]
 import { createReadStream } from "node:fs";
 import http from "node:http";
 import path from "node:path";
-import { start, wait } from "../tests/browser/browsers.mjs";
+import { launch, wait } from "../tests/browser/engines.mjs";
 
-const [folder, rounds = "5"] = process.argv.slice(2);
+const [folder, nodeModules, rounds = "5"] = process.argv.slice(2);
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
 const server = http.createServer((request, answer) => {
   const file = path.join(folder, decodeURIComponent(new URL(request.url, "http://x").pathname));
@@ -29,12 +29,12 @@ const ways = {
 };
 
 async function clickToFirstFrame(address) {
-  const browser = await start("chromium");
+  const browser = await launch("chromium", nodeModules);
   try {
-    await browser.open(address);
+    await browser.goto(address);
     await browser.click("#open");
     const events = await wait("the movie's first frame", 120, () =>
-      browser.evaluate("return window.northwiseEvents").then((list) =>
+      browser.run("window.northwiseEvents").then((list) =>
         list.some((event) => event.what === "drawn" || event.what === "failed") && list));
     const at = (what) => events.find((event) => event.what === what)?.at;
     if (at("drawn") === undefined) throw new Error(`the movie failed at ${address}`);

@@ -11,5 +11,5 @@ build=${1:-$here/../build}
 folder=$(cd "$build/tests/browser/movie-stage" && pwd) ||
     { echo "no movie stage folder in $build: build with -DBUILD_TESTING=ON first" >&2; exit 1; }
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-bwrap --dev-bind / / --ro-bind "$folder" /media/northwise-disc node "$here/browser_movie_bench.mjs" /media/northwise-disc "${2:-5}"
+bwrap --dev-bind / / --ro-bind "$folder" /media/northwise-disc node "$here/browser_movie_bench.mjs" /media/northwise-disc "$here/../node_modules" "${2:-5}"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -40,9 +40,9 @@ NORTHWISE_TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi
   wine wine64 openbox
   chromium
-  # The browser edition's engines and their drivers (Firefox's is
-  # puppeteer-core, from npm).
-  chromium-driver firefox-esr webkit2gtk-driver
+  # The browser edition's engines and WebKitGTK's driver (Chromium's and
+  # Firefox's is puppeteer-core, from npm).
+  firefox-esr webkit2gtk-driver
 )
 
 # northwise_missing PACKAGE... : prints those of the packages not installed.

@@ -1,9 +1,10 @@
 # northwise_web_movie_files(TARGET OUTPUT_DIR): the browser edition's movie
-# under OUTPUT_DIR/<the movie's folder> (overview/overview_movie.h), made by
-# the target TARGET: the player page (host/player/player_page.cmake),
-# Ruffle's runtime as npm brings it (ruffle.js, its core .js/.wasm pairs),
-# the movie, and in data/ the script files that bring the .wasm builds and
-# the movie to the page opened from file:// (movie_data_scripts.py).
+# under OUTPUT_DIR/<the movie's folder> (overview/overview_movie.h): copied
+# by the target TARGET (copy_pairs.cmake), the player page (host/player/
+# player_page.cmake), Ruffle's runtime as npm brings it (ruffle.js, its core
+# .js/.wasm pairs) and the movie; written by TARGET-data, in data/, the
+# script files that bring the .wasm builds and the movie to the page opened
+# from file:// (movie_data_scripts.py).
 include(${CMAKE_CURRENT_LIST_DIR}/../player/player_page.cmake)
 
 function(northwise_web_movie_files target output_dir)
@@ -19,24 +20,19 @@ function(northwise_web_movie_files target output_dir)
   get_filename_component(movie_name ${NORTHWISE_OVERVIEW_MOVIE} NAME)
   set(movie ${PROJECT_SOURCE_DIR}/${NORTHWISE_OVERVIEW_MOVIE})
 
-  set(outputs)
-  # copy_to(FROM PLACE): FROM copied to PLACE under the player's folder.
-  macro(copy_to from place)
-    add_custom_command(OUTPUT ${player}/${place} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${from} ${player}/${place}
-      DEPENDS ${from} VERBATIM)
-    list(APPEND outputs ${player}/${place})
-  endmacro()
-  copy_to(${page} player.html)
-  copy_to(${movie} ${movie_name})
+  # Pairs of a source file and its place under the player's folder.
+  set(copies ${page} player.html ${movie} ${movie_name})
   set(carried ${movie_name}=${movie})
   foreach(file ${ruffle_files} ${wasm_files})
     get_filename_component(file_name ${file} NAME)
-    copy_to(${file} ruffle/${file_name})
+    list(APPEND copies ${file} ruffle/${file_name})
   endforeach()
   foreach(file ${wasm_files})
     get_filename_component(file_name ${file} NAME)
     list(APPEND carried ruffle/${file_name}=${file})
   endforeach()
+  include(${PROJECT_SOURCE_DIR}/host/copy_pairs.cmake)
+  northwise_copy_pairs(${target} ${player} PAIRS ${copies})
 
   set(script ${PROJECT_SOURCE_DIR}/host/web/movie_data_scripts.py)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -44,6 +40,5 @@ function(northwise_web_movie_files target output_dir)
     COMMAND ${Python3_EXECUTABLE} ${script} ${player} ${NORTHWISE_PLAYER_DATA_INDEX} ${carried}
     DEPENDS ${script} ${movie} ${wasm_files}
     COMMENT "Writing the browser edition's data scripts in ${player}" VERBATIM)
-  list(APPEND outputs ${player}/${NORTHWISE_PLAYER_DATA_INDEX})
-  add_custom_target(${target} ALL DEPENDS ${outputs})
+  add_custom_target(${target}-data ALL DEPENDS ${player}/${NORTHWISE_PLAYER_DATA_INDEX})
 endfunction()

@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { launch } from './engines.mjs';
+import { launch, wait } from './engines.mjs';
 
 const [engine, discRoot, nodeModules] = process.argv.slice(2);
 const snapshotTool = process.env.NORTHWISE_SNAPSHOT;
@@ -63,20 +63,7 @@ function readFacts() {
   return facts;
 }
 
-async function waitFor(session, script, what, seconds = 20) {
-  const deadline = Date.now() + seconds * 1000;
-  let last;
-  for (;;) {
-    try {
-      last = await session.run(script);
-      if (last) return last;
-    } catch (error) {
-      last = error.message;
-    }
-    if (Date.now() > deadline) throw new Error(`${what} never came within ${seconds} s (last: ${JSON.stringify(last)})`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
+const waitFor = (session, script, what, seconds = 20) => wait(what, seconds, () => session.run(script));
 
 const SETTLED = 'typeof NorthwisePage !== "undefined" && NorthwisePage.firstFrames()[1] && NorthwisePage.settled()';
 const MENU = '.nw-window canvas.nw-picture';
@@ -327,11 +314,8 @@ try {
     // The movie comes from the disc's data scripts: slow on a busy machine.
     const drawn = await waitFor(session, `window.__movie`, "the movie's first frame", 120);
     if (drawn !== 'drawn') throw new Error(`the player said ${drawn} instead of drawing the movie`);
-    // WebKitGTK on a virtual X server without GL shows the player's frames
-    // only with its compositing off, under which its driver hangs here:
-    // browser_movie_webkit sees the movie move in that engine.
-    const first = engine === 'webkit' ? null : await session.screenshot('dialog .nw-stage');
-    let moved = !first;
+    const first = await session.screenshot('dialog .nw-stage');
+    let moved = false;
     for (const deadline = Date.now() + 20000; !moved && Date.now() < deadline;) {
       await new Promise((resolve) => setTimeout(resolve, 250));
       moved = !first.equals(await session.screenshot('dialog .nw-stage'));

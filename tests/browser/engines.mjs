@@ -1,13 +1,32 @@
-// The three browsers behind one small driver: Chromium (its DevTools
-// protocol) and Firefox ESR (WebDriver BiDi) through puppeteer-core, and
-// WebKitGTK through its WebDriver. Each opens a page, runs a script in it,
-// takes an element's picture and moves the mouse and the keys; positions
-// are the page's CSS pixels. Only Debian's own browsers are started.
+// The three engines the browser edition is tested in, from Debian's own
+// packages, behind one small session: Chromium (its DevTools protocol) and
+// Firefox ESR (WebDriver BiDi) through puppeteer-core, WebKitGTK through
+// WebKitWebDriver. Nothing here downloads a browser. Positions are the
+// page's CSS pixels; scripts are expressions.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import net from 'node:net';
 
 const require = createRequire(import.meta.url);
+const width = 1000, height = 760;
+
+// wait(what, seconds, probe): probe's first truthy answer, polled, or an
+// error naming what never came and the probe's last error or answer.
+export async function wait(what, seconds, probe) {
+  const deadline = Date.now() + seconds * 1000;
+  let last;
+  for (;;) {
+    try {
+      const answer = await probe();
+      if (answer) return answer;
+      last = `it answered ${JSON.stringify(answer)}`;
+    } catch (error) {
+      last = error.message;
+    }
+    if (Date.now() > deadline) throw new Error(`${what} never came within ${seconds} s (${last})`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
 
 // puppeteer-core from the checkout's node_modules (npm ci).
 function puppeteer(nodeModules) {
@@ -20,11 +39,19 @@ class PuppeteerSession {
     this.page = page;
   }
   async goto(url) { await this.page.goto(url, { waitUntil: 'load' }); }
-  async run(script) { return this.page.evaluate(script); }
+  async run(expression) { return this.page.evaluate(expression); }
+  async inFrame(selector, expression) {
+    const frame = await (await this.element(selector)).contentFrame();
+    return frame.evaluate(expression);
+  }
+  async click(selector) { await (await this.element(selector)).click(); }
   async screenshot(selector) {
+    return Buffer.from(await (await this.element(selector)).screenshot({ type: 'png' }));
+  }
+  async element(selector) {
     const element = await this.page.$(selector);
-    if (!element) throw new Error(`no ${selector} to take a picture of`);
-    return Buffer.from(await element.screenshot({ type: 'png' }));
+    if (!element) throw new Error(`the page has no ${selector}`);
+    return element;
   }
   async move(x, y) { await this.page.mouse.move(x, y); }
   async down(button) { await this.page.mouse.down({ button }); }
@@ -36,17 +63,16 @@ class PuppeteerSession {
 }
 
 async function launchPuppeteer(engine, nodeModules, ratio) {
-  const chromium = engine === 'chromium';
-  const options = chromium
+  const options = engine === 'chromium'
     ? { executablePath: '/usr/bin/chromium', headless: true,
-        args: ['--no-sandbox', '--disable-gpu', `--force-device-scale-factor=${ratio}`, '--window-size=1000,760'] }
+        args: ['--no-sandbox', '--disable-gpu', `--force-device-scale-factor=${ratio}`, `--window-size=${width},${height}`] }
     : { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, protocol: 'webDriverBiDi',
-        env: { ...process.env, MOZ_HEADLESS_WIDTH: String(1000 * ratio), MOZ_HEADLESS_HEIGHT: String(900 * ratio) },
+        env: { ...process.env, MOZ_HEADLESS_WIDTH: String(width * ratio), MOZ_HEADLESS_HEIGHT: String(height * ratio) },
         extraPrefsFirefox: { 'layout.css.devPixelsPerPx': String(ratio) } };
-  const browser = await puppeteer(nodeModules).launch({ ...options, defaultViewport: { width: 1000, height: 760, deviceScaleFactor: ratio } });
+  // Each launch makes a profile of its own and removes it on close.
+  const browser = await puppeteer(nodeModules).launch({ ...options, defaultViewport: { width, height, deviceScaleFactor: ratio } });
   const pages = await browser.pages();
-  const page = pages.length ? pages[0] : await browser.newPage();
-  return new PuppeteerSession(browser, page);
+  return new PuppeteerSession(browser, pages.length ? pages[0] : await browser.newPage());
 }
 
 // Classic WebDriver over HTTP, as WebKitWebDriver speaks it.
@@ -55,7 +81,6 @@ class WebDriverSession {
     this.driver = driver;
     this.base = base;
     this.id = id;
-    this.pressed = new Set();
   }
   async call(method, path, body) {
     const response = await fetch(`${this.base}/session/${this.id}${path}`, {
@@ -66,12 +91,40 @@ class WebDriverSession {
     return answer.value;
   }
   async goto(url) { await this.call('POST', '/url', { url }); }
-  async run(script) { return this.call('POST', '/execute/sync', { script: `return (${script});`, args: [] }); }
-  async screenshot(selector) {
-    const found = await this.call('POST', '/element', { using: 'css selector', value: selector });
-    const element = Object.values(found)[0];
-    return Buffer.from(await this.call('GET', `/element/${element}/screenshot`), 'base64');
+  async run(expression) { return this.call('POST', '/execute/sync', { script: `return (${expression});`, args: [] }); }
+  async inFrame(selector, expression) {
+    await this.call('POST', '/frame', { id: await this.element(selector) });
+    try {
+      return await this.run(expression);
+    } finally {
+      await this.call('POST', '/frame', { id: null });
+    }
   }
+  async click(selector) { await this.call('POST', `/element/${elementId(await this.element(selector))}/click`, {}); }
+  // WebKitGTK's driver takes the picture at the page's next paint, and with
+  // compositing off a still page never paints again: one pixel outside the
+  // page's body changes at every frame until the picture is taken.
+  async screenshot(selector) {
+    const element = elementId(await this.element(selector));
+    await this.run(`(() => {
+      const mark = document.createElement('northwise-repaint');
+      mark.style.cssText = 'position: fixed; left: 0; top: 0; width: 1px; height: 1px; opacity: 0.01; pointer-events: none';
+      document.documentElement.append(mark);
+      const flip = (n) => {
+        if (!mark.isConnected) return;
+        mark.style.background = n % 2 ? '#000' : '#fff';
+        requestAnimationFrame(() => flip(n + 1));
+      };
+      flip(0);
+      return true;
+    })()`);
+    try {
+      return Buffer.from(await this.call('GET', `/element/${element}/screenshot`), 'base64');
+    } finally {
+      await this.run(`(document.querySelector('northwise-repaint').remove(), true)`);
+    }
+  }
+  element(selector) { return this.call('POST', '/element', { using: 'css selector', value: selector }); }
   async pointer(actions) {
     await this.call('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
   }
@@ -93,6 +146,7 @@ class WebDriverSession {
   }
 }
 
+const elementId = (reference) => Object.values(reference)[0];
 const buttonNumber = (button) => ({ left: 0, middle: 1, right: 2 })[button];
 const webDriverKey = (key) =>
   ({ Tab: '\uE004', Enter: '\uE007', Escape: '\uE00C', Space: ' ', Shift: '\uE008', ArrowRight: '\uE014',
@@ -107,37 +161,45 @@ function freePort() {
   });
 }
 
+// WebKitGTK's MiniBrowser on the X display in DISPLAY.
 async function launchWebKit(ratio) {
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    stdio: 'ignore', env: { ...process.env, GDK_SCALE: String(ratio), LANG: 'C.UTF-8' },
+    stdio: ['ignore', 'ignore', 'pipe'],
+    env: {
+      ...process.env, GDK_SCALE: String(ratio),
+      // Under a virtual X server with no GL, the composited layer the
+      // movie's runtime draws on never reaches the window (or a screenshot).
+      WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+      // As a system set to the C locale says it: "C", which Intl cannot read.
+      LANG: 'C.UTF-8', LC_ALL: '',
+    },
   });
+  let said = '';
+  driver.stderr.on('data', (chunk) => { said = (said + chunk).slice(-2000); });
   const base = `http://127.0.0.1:${port}`;
-  const deadline = Date.now() + 20000;
-  for (;;) {
-    try {
-      const response = await fetch(`${base}/session`, {
-        method: 'POST', headers: { 'content-type': 'application/json' },
-        body: JSON.stringify({ capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
-          binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] } } } }),
-      });
-      const answer = await response.json();
-      if (!response.ok) throw new Error(JSON.stringify(answer.value));
-      const session = new WebDriverSession(driver, base, answer.value.sessionId);
-      await session.call('POST', '/window/rect', { width: 1000, height: 760 }).catch(() => {});
-      return session;
-    } catch (error) {
-      if (Date.now() > deadline) {
-        driver.kill();
-        throw new Error(`WebKitWebDriver gave no session within 20 s: ${error.message}`);
-      }
-      await new Promise((resolve) => setTimeout(resolve, 200));
-    }
+  try {
+    await wait(`WebKitWebDriver listening on port ${port}`, 20,
+      () => fetch(`${base}/status`).then((r) => r.json()).then((status) => status.value.ready !== false));
+    const response = await fetch(`${base}/session`, {
+      method: 'POST', headers: { 'content-type': 'application/json' },
+      body: JSON.stringify({ capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
+        binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation', `--geometry=${width}x${height}`] } } } }),
+    });
+    const answer = await response.json();
+    if (!response.ok) throw new Error(`WebKitWebDriver gave no session: ${JSON.stringify(answer.value)}`);
+    return new WebDriverSession(driver, base, answer.value.sessionId);
+  } catch (error) {
+    driver.kill();
+    throw new Error(`${error.message}; the driver said: ${said}`);
   }
 }
 
-// engine: chromium, firefox or webkit; ratio: the device pixel ratio.
+// launch(engine, nodeModules, ratio): a fresh browser (chromium, firefox or
+// webkit) at the device pixel ratio given; WebKitGTK needs an X display,
+// the other two run headless.
 export async function launch(engine, nodeModules, ratio = 1) {
   if (engine === 'webkit') return launchWebKit(ratio);
-  return launchPuppeteer(engine, nodeModules, ratio);
+  if (engine === 'chromium' || engine === 'firefox') return launchPuppeteer(engine, nodeModules, ratio);
+  throw new Error(`no engine named ${engine}: chromium, firefox or webkit`);
 }

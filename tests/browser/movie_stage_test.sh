@@ -27,4 +27,4 @@ x=()
 [ "$engine" != webkit ] || x=(xvfb-run -a -s "-screen 0 1280x1024x24")
 "${x[@]}" bwrap --dev-bind / / --ro-bind "$folder" /media/northwise-disc --ro-bind "$work/broken" /media/northwise-broken \
     node "$here/movie_stage_test.mjs" "$engine" /media/northwise-disc /media/northwise-broken \
-    "$top/host/movie_notice_words.h" || nw_fail "the movie stage in $engine (above)"
+    "$top/host/movie_notice_words.h" "$top/node_modules" || nw_fail "the movie stage in $engine (above)"

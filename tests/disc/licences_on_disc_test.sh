@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The licences the disc image carries, read back from it: every library,
 # plugin and data file of the web engine and Qt in the Linux edition's
-# folder, the carried C library's generation, Ruffle's files in both
-# editions, and what the Windows program took in when linked (the mingw-w64
-# runtime and threads, GCC's C++ and support libraries, stb) have a notice
+# folder, the carried C library's generation, Ruffle's files in all three
+# editions (in the browser edition's data scripts too), and what the Windows
+# program and the browser edition's script took in when linked (the
+# mingw-w64 runtime and threads, GCC's C++ and support libraries, stb;
+# Emscripten's musl, libc++, libc++abi, compiler-rt and emmalloc) have a notice
 # in licenses/ that is there and says something; License.txt names the
 # folder; Windows' view shows the same folder.
 # Usage: licences_on_disc_test.sh BUILD_DIR
@@ -25,10 +27,13 @@ index=$work/licenses/Index.txt
 xorriso -indev "$image" -find / -type f -exec report_lba -- 2>/dev/null |
     sed -n "s/^File data lba:.*, *'\/\(.*\)'$/\1/p" | sort -u >"$work/on-disc"
 [ -s "$work/on-disc" ] || fail "cannot list the image's files"
-grep -E '^northwise/(lib|older-systems|plugins|qt|packed)/|^northwise/ld-linux|^northwise/libexec/QtWebEngineProcess\.bin$|/ruffle/' "$work/on-disc" |
+grep -E '^northwise/(lib|older-systems|plugins|qt|packed)/|^northwise/ld-linux|^northwise/libexec/QtWebEngineProcess\.bin$|/ruffle/|^browser/northwise\.js$|^browser/.*/data/ruffle-' "$work/on-disc" |
     grep -v '/start-set$' >"$work/carried"
 [ "$(grep -c '^northwise/lib/' "$work/carried")" -gt 50 ] || fail "the disc carries only $(grep -c '^northwise/lib/' "$work/carried") libraries: $(head "$work/carried")"
-grep -q '^windows/.*/ruffle/' "$work/carried" || fail "the Windows edition carries no Ruffle files"
+for edition in windows browser; do
+    grep -q "^$edition/.*/ruffle/" "$work/carried" || fail "the $edition edition carries no Ruffle files"
+done
+grep -q '^browser/.*/data/ruffle-' "$work/carried" || fail "the browser edition carries no data scripts of Ruffle's"
 while read -r file; do
     notice=$(awk -v file="$file" '$1 == file { print $2; exit }' "$index")
     [ -n "$notice" ] || fail "$file is carried without a notice in licenses/Index.txt"
@@ -36,10 +41,11 @@ while read -r file; do
 done <"$work/carried"
 
 # The web engine's notice (its own credits: Chromium's components) and what
-# the Windows program links in statically.
+# the Windows program and the browser edition's script link in statically.
 for case in "northwise/lib/libQt6WebEngineCore.so.6 qt6-webengine.txt Chromium" \
     "windows/northwise.exe mingw-w64.txt winpthreads" "windows/northwise.exe gcc-mingw-w64.txt libstdc++" \
-    "windows/northwise.exe libstb.txt stb"; do
+    "windows/northwise.exe libstb.txt stb" "browser/northwise.js emscripten.txt musl" \
+    "browser/northwise.js emscripten.txt libcxxabi" "browser/northwise.js emscripten.txt compiler-rt"; do
     read -r file notice says <<<"$case"
     awk -v file="$file" -v notice="$notice" '$1 == file && $2 == notice { found = 1 } END { exit !found }' "$index" ||
         fail "licenses/Index.txt does not give $file the notice $notice"

@@ -5,25 +5,33 @@
 # copyright file and the full texts it refers to in
 # /usr/share/common-licenses; for a file of an npm package, its licence
 # files; for a program this build linked, the same for everything its link
-# took from packages (static runtimes, libraries and headers compiled in).
-# licenses/Index.txt names the text of each such file. A program or
-# library that neither a package nor this build made stops the disc.
+# took from packages (static runtimes, libraries and headers compiled in);
+# for a script that carries a part of another file of its edition as
+# base64, that file's. licenses/Index.txt names the text of each such file.
+# A program or library (ELF, Windows, WebAssembly, or a script holding
+# WebAssembly) that neither a package nor this build made stops the disc.
 #
 #   gather_licences.sh ROOT BUILD_DIR NODE_MODULES
 #
 # ROOT is the disc's tree; BUILD_DIR the Linux build, with the Windows
-# edition's in BUILD_DIR/windows.
+# edition's in BUILD_DIR/windows and the browser edition's in BUILD_DIR/web.
 set -Eeuo pipefail
 
 root=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 node_modules=$(cd "$3" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 licenses=$root/licenses
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "gather_licences: $*" >&2; exit 1; }
 
 is_elf() { [ "$(head -c4 "$1" | tr -d '\0')" = $'\x7fELF' ]; }
+# A program of other makers' code: ELF, Windows, WebAssembly (its magic
+# \0asm), or a script carrying WebAssembly as base64 (AGFzbQ).
+is_program() {
+  is_elf "$1" || [ "$(head -c2 "$1" | tr -d '\0')" = MZ ] || [ "$(head -c4 "$1" | tr -d '\0')" = asm ] || grep -q AGFzbQ "$1"
+}
 build_id() { readelf -n "$1" 2>/dev/null | awk '/Build ID/ { print $3; exit }'; }
 
 # What identifies a file as the one a package or the build holds, whatever
@@ -51,17 +59,19 @@ done | sort -u >"$work/patterns"
 xargs -d '\n' dpkg -S <"$work/patterns" 2>/dev/null | awk -F': ' '{ n = split($1, p, ", "); print p[1], $2 }' >"$work/candidates" || true
 
 # What this build linked (the program, its player module, the disc's
-# helpers; the Windows program), as ninja names its outputs: the ELF ones
-# by build ID, the Windows ones by their bytes.
+# helpers; the Windows program; the browser edition's script), as ninja
+# names its outputs: the ELF ones by build ID, the others by their bytes.
 linked_outputs() {
   [ -f "$1/build.ninja" ] || return 0
   ninja -C "$1" -t targets all | awk -F': ' -v dir="$1" '$2 ~ /_LINKER__/ && $2 !~ /STATIC/ { print dir "/" $1 }'
 }
 linked_outputs "$build" | while read -r path; do [ ! -f "$path" ] || echo "$(identity "$path") $path"; done >"$work/built"
-linked_outputs "$build/windows" | while read -r path; do [ ! -f "$path" ] || echo "$(identity "$path") $path"; done >>"$work/built"
+for edition in windows web; do
+  linked_outputs "$build/$edition" | while read -r path; do [ ! -f "$path" ] || echo "$(identity "$path") $path"; done >>"$work/built"
+done
 
 : >"$work/found"
-linked=()
+linked=() unknown=()
 for file in "${files[@]}"; do
   name=$(basename "$file")
   notice=
@@ -78,29 +88,50 @@ for file in "${files[@]}"; do
       [ -f "$dir/package.json" ] && notice="npm $dir" && break
     done < <(find "$node_modules" -name "$name" -type f)
   fi
+  made=
+  [ -n "$notice" ] || made=$(awk -v id="$(identity "$root/$file")" '$1 == id { print $2; exit }' "$work/built")
   if [ -n "$notice" ]; then
     echo "$file $notice" >>"$work/found"
-  elif is_elf "$root/$file" || [ "$(head -c2 "$root/$file" | tr -d '\0')" = MZ ]; then
-    made=$(awk -v id="$(identity "$root/$file")" '$1 == id { print $2; exit }' "$work/built")
-    [ -n "$made" ] || fail "$file has no notice: no Debian package ships it, no npm package holds it, and this build did not make it"
+  elif [ -n "$made" ]; then
     linked+=("$file $made")
+  else
+    unknown+=("$file")
   fi
+done
+
+# A script carrying a part of another file of its edition (the same top
+# folder) as base64 has that file's notice: the browser edition's data
+# scripts bring Ruffle's WebAssembly to a page opened from file://.
+cut -d' ' -f1 "$work/found" | "$here/carried_as_base64.py" "$root" "${unknown[@]}" |
+  while read -r file carried; do
+    awk -v file="$file" -v carried="$carried" '$1 == carried { $1 = file; print; exit }' "$work/found"
+  done >"$work/carried"
+cat "$work/carried" >>"$work/found"
+for file in "${unknown[@]}"; do
+  is_program "$root/$file" || continue
+  grep -q "^$file " "$work/carried" ||
+    fail "$file has no notice: no Debian package ships it, no npm package holds it, and this build did not make it"
 done
 
 # What the programs this build made took in from packages when linked:
 # their link run again with ld's trace, and the headers their objects were
 # compiled from (ninja's record of them); asked of dpkg in one go, each
-# path also as the merged /usr names it.
+# path also as the merged /usr names it. (Emscripten's script runtime,
+# which its link writes around the WebAssembly, comes from the package its
+# libraries come from.)
 : >"$work/taken"
 for entry in "${linked[@]}"; do
   read -r file made <<<"$entry"
   dir=$build
-  case $made in "$build/windows/"*) dir=$build/windows ;; esac
+  case $made in "$build/windows/"*) dir=$build/windows ;; "$build/web/"*) dir=$build/web ;; esac
   output=${made#"$dir/"}
+  # The same kind of output (Emscripten writes what the name's ending says).
+  relinked=$work/relinked
+  [[ $(basename "$output") != *.* ]] || relinked+=.${output##*.}
   command=$(ninja -C "$dir" -t commands "$output" | tail -n1)
   [[ "$command" == *" -o $output "* ]] || fail "cannot find how $output was linked in $dir"
   # Everything it writes goes to the work folder (an import library too).
-  command=$(sed "s|--out-implib,[^ ]*|--out-implib,$work/relinked.a|" <<<"${command/ -o $output / -o $work/relinked -Wl,--trace }")
+  command=$(sed "s|--out-implib,[^ ]*|--out-implib,$work/relinked.a|" <<<"${command/ -o $output / -o $relinked -Wl,--trace }")
   (cd "$dir" && eval "$command") >"$work/trace" 2>&1 ||
     fail "linking $output again with a trace failed: $(tail -n 5 "$work/trace")"
   ninja -C "$dir" -t inputs "$output" | grep -E '\.(o|obj)$' >"$work/objects" || true
