@@ -25,9 +25,12 @@ std::wstring knownFolder(REFKNOWNFOLDERID id) {
     return folder;
 }
 
+// Empty when the system names none: a profile relative to the current
+// folder would land wherever the menu was started from.
 std::wstring temporaryFolder() {
     std::array<wchar_t, MAX_PATH + 1> path{};
     const DWORD length = GetTempPathW(static_cast<DWORD>(path.size()), path.data());
+    if (length == 0 || length >= path.size()) return {};
     return std::wstring(path.data(), length);
 }
 
@@ -62,35 +65,25 @@ std::optional<std::wstring> installedEdge() {
     return std::nullopt;
 }
 
-bool EdgeApp::start(const std::wstring& edge, const std::string& url, const RECT& movieOnScreen, UINT dpi,
-                    HWND closedOnExit) {
+bool EdgeApp::start(const std::wstring& edge, const std::string& url, const RECT& movieOnScreen, UINT dpi) {
+    const std::wstring temporary = temporaryFolder();
+    if (temporary.empty()) return false;
     // Edge places its window in device-independent pixels.
     const double scale = dpi / 96.0;
     const auto dip = [scale](LONG pixels) { return std::to_wstring(std::lround(pixels / scale)); };
     std::wstring commandLine =
         quoted(edge) + L" " + quoted(L"--app=" + toWide(url)) + L" " +
-        quoted(L"--user-data-dir=" + temporaryFolder() + kProfileFolder) + L" --window-position=" +
+        quoted(L"--user-data-dir=" + temporary + kProfileFolder) + L" --window-position=" +
         dip(movieOnScreen.left) + L"," + dip(movieOnScreen.top) + L" --window-size=" +
         dip(movieOnScreen.right - movieOnScreen.left) + L"," + dip(movieOnScreen.bottom - movieOnScreen.top) +
         L" --autoplay-policy=no-user-gesture-required --no-first-run --no-default-browser-check";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(edge.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_))
-        return false;
-    stop_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    const HANDLE process = process_.hProcess, stop = stop_;
-    watcher_ = std::thread([process, stop, closedOnExit] {
-        const std::array<HANDLE, 2> handles{process, stop};
-        if (WaitForMultipleObjects(2, handles.data(), FALSE, INFINITE) == WAIT_OBJECT_0)
-            PostMessageW(closedOnExit, WM_CLOSE, 0, 0);
-    });
-    return true;
+    return CreateProcessW(edge.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process_) != FALSE;
 }
 
 EdgeApp::~EdgeApp() {
-    if (stop_) SetEvent(stop_);
-    if (watcher_.joinable()) watcher_.join();
     if (process_.hProcess) {
         // The server behind its page is going: the window would show an
         // error in place of the movie.
@@ -98,7 +91,6 @@ EdgeApp::~EdgeApp() {
         CloseHandle(process_.hProcess);
         CloseHandle(process_.hThread);
     }
-    if (stop_) CloseHandle(stop_);
 }
 
 }  // namespace northwise

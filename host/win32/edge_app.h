@@ -1,16 +1,15 @@
 // Microsoft Edge as the overview's movie window: found in its usual places,
 // started in app mode (no browser controls) with a profile of the menu's
 // own under the user's temporary folder, over the movie's rectangle, and
-// allowed to play sound without a click. Its ending is reported to the
-// overview window as a close, so it closes the overview as Return does;
-// the overview closing first ends it.
+// allowed to play sound without a click. Its process tells when it ends
+// (BrowserWatch closes the overview then); the overview closing first ends
+// it.
 #pragma once
 
 #include <windows.h>
 
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace northwise {
 
@@ -25,14 +24,14 @@ public:
     EdgeApp& operator=(const EdgeApp&) = delete;
 
     // movieOnScreen: physical pixels; dpi: the overview's, for Edge's own
-    // device-independent units. False when Edge could not be started.
-    bool start(const std::wstring& edge, const std::string& url, const RECT& movieOnScreen, UINT dpi,
-               HWND closedOnExit);
+    // device-independent units. False when Edge could not be started, or
+    // the system names no temporary folder for its profile.
+    bool start(const std::wstring& edge, const std::string& url, const RECT& movieOnScreen, UINT dpi);
+    // Signalled once Edge has ended.
+    HANDLE process() const { return process_.hProcess; }
 
 private:
     PROCESS_INFORMATION process_{};
-    HANDLE stop_ = nullptr;
-    std::thread watcher_;
 };
 
 }  // namespace northwise

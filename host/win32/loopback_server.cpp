@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <system_error>
 
 #include "host/loopback_request.h"
 #include "host/win32/folder_file.h"
@@ -15,22 +16,9 @@
 namespace northwise {
 namespace {
 
-// A request's head beyond this is no browser's: refused, however it
-// arrives.
-constexpr std::size_t kMaxHeadBytes = 16 * 1024;
-// A client that sends nothing for this long is let go; others are served
-// meanwhile on their own threads.
-constexpr ULONGLONG kIdleClientMs = 10'000;
-// A browser opens about six connections to one server and sends each head
-// at once: while this many or more wait for theirs, a client gets only
-// kCrowdedHeadMs for its whole head, so idle connections cannot keep the
-// page from the browser.
-constexpr std::size_t kCrowdedWaiting = 8;
-constexpr ULONGLONG kCrowdedHeadMs = 1'000;
 // How often a client waiting for its head looks at the clock: a wait for
 // the network is not ended by the socket's shutdown under Wine.
 constexpr long kWaitSliceUs = 100'000;
-constexpr std::size_t kMaxClients = 32;
 constexpr std::size_t kPrefixBytes = 16;
 
 std::string randomPrefix() {
@@ -47,50 +35,17 @@ std::string randomPrefix() {
     return prefix;
 }
 
-bool sendAll(SOCKET socket, const char* data, std::size_t size) {
-    while (size > 0) {
-        const int sent = send(socket, data, static_cast<int>(std::min<std::size_t>(size, 1 << 20)), 0);
-        if (sent <= 0) return false;
-        data += sent;
-        size -= static_cast<std::size_t>(sent);
-    }
-    return true;
-}
-
-std::string_view reasonOf(int status) {
-    switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 405: return "Method Not Allowed";
-        case 431: return "Request Header Fields Too Large";
-        default: return "Not Found";
-    }
-}
-
-// Every answer closes its connection: a browser opens another at once, and
-// no connection lingers to be watched.
-std::string responseHead(int status, std::string_view contentType, unsigned long long length) {
-    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + std::string(reasonOf(status)) + "\r\n";
-    if (!contentType.empty()) head += "Content-Type: " + std::string(contentType) + "\r\n";
-    head += "Content-Length: " + std::to_string(length) + "\r\n";
-    if (status == 405) head += "Allow: GET, HEAD\r\n";
-    head += "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n";
-    return head;
-}
-
 }  // namespace
 
 struct LoopbackServer::Client {
     SOCKET socket = INVALID_SOCKET;
-    ULONGLONG connectedAt = 0;
+    LoopbackAdmission::Client id = 0;
     std::thread thread;
-    std::atomic<bool> waitingForHead{true};
-    std::atomic<bool> letGo{false};
     std::atomic<bool> finished{false};
 };
 
 LoopbackServer::LoopbackServer(std::wstring movieFolder, std::string pageName)
-    : movieFolder_(std::move(movieFolder)), pageName_(std::move(pageName)) {}
+    : folder_{std::move(movieFolder), {}}, pageName_(std::move(pageName)) {}
 
 LoopbackServer::~LoopbackServer() {
     stopping_ = true;
@@ -102,7 +57,8 @@ LoopbackServer::~LoopbackServer() {
         for (const auto& client : clients_)
             if (client->socket != INVALID_SOCKET) shutdown(client->socket, SD_BOTH);
     }
-    for (const auto& client : clients_) client->thread.join();
+    for (const auto& client : clients_)
+        if (client->thread.joinable()) client->thread.join();
     if (winsockStarted_) WSACleanup();
 }
 
@@ -110,24 +66,29 @@ bool LoopbackServer::start() {
     WSADATA data{};
     winsockStarted_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
     prefix_ = randomPrefix();
-    canonicalFolder_ = finalFolderPath(movieFolder_);
-    if (!winsockStarted_ || prefix_.empty() || canonicalFolder_.empty()) return false;
+    folder_.canonical = finalFolderPath(folder_.path);
+    if (!winsockStarted_ || prefix_.empty() || folder_.canonical.empty()) return false;
     listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (listener_ == INVALID_SOCKET) return false;
     // No other program may take over the port while it is ours.
     BOOL exclusive = TRUE;
-    setsockopt(listener_, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive), sizeof exclusive);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     int length = sizeof address;
-    if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    if (setsockopt(listener_, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive),
+                   sizeof exclusive) != 0 ||
+        bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, SOMAXCONN) != 0 ||
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         return false;
     root_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/" + prefix_ + "/";
-    acceptor_ = std::thread([this] { acceptClients(); });
+    try {
+        acceptor_ = std::thread([this] { acceptClients(); });
+    } catch (const std::system_error&) {
+        return false;
+    }
     return true;
 }
 
@@ -143,54 +104,54 @@ void LoopbackServer::acceptClients() {
             if (stopping_) return;
             continue;
         }
-        const DWORD idle = static_cast<DWORD>(kIdleClientMs);
-        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&idle), sizeof idle);
-        reapFinishedClients();
-        if (clientCount() >= kMaxClients) letLongestWaitingGo();
-        const std::lock_guard lock(mutex_);
-        if (stopping_ || clients_.size() >= kMaxClients) {
+        // A client that takes nothing of its answer for this long is gone;
+        // without the bound a send could wait for it for ever.
+        const DWORD idle = static_cast<DWORD>(admission_.rules().idleMs);
+        if (setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&idle), sizeof idle) != 0) {
             closesocket(socket);
             continue;
         }
-        auto client = std::make_unique<Client>();
-        client->socket = socket;
-        client->connectedAt = GetTickCount64();
-        ++waiting_;
-        Client& served = *client;
-        clients_.push_back(std::move(client));
+        reapFinishedClients();
+        admit(socket);
+    }
+}
+
+void LoopbackServer::admit(SOCKET socket) {
+    const std::lock_guard lock(mutex_);
+    std::vector<LoopbackAdmission::Client> letGo;
+    if (stopping_) {
+        closesocket(socket);
+        return;
+    }
+    const std::optional<LoopbackAdmission::Client> id = admission_.admit(GetTickCount64(), letGo);
+    // Those let go see it at their next look; a send they wait in ends now.
+    for (const auto& client : clients_)
+        if (client->socket != INVALID_SOCKET && std::find(letGo.begin(), letGo.end(), client->id) != letGo.end())
+            shutdown(client->socket, SD_BOTH);
+    if (!id) {
+        closesocket(socket);
+        return;
+    }
+    auto client = std::make_unique<Client>();
+    client->socket = socket;
+    client->id = *id;
+    Client& served = *client;
+    try {
         served.thread = std::thread([this, &served] {
             serve(served);
-            if (served.waitingForHead.exchange(false)) --waiting_;
             const std::lock_guard lock(mutex_);
+            admission_.leave(served.id);
             closesocket(served.socket);
             served.socket = INVALID_SOCKET;
             served.finished = true;
         });
+    } catch (const std::system_error&) {
+        // No thread for it: this client is refused, the others go on.
+        admission_.leave(*id);
+        closesocket(socket);
+        return;
     }
-}
-
-std::size_t LoopbackServer::clientCount() {
-    const std::lock_guard lock(mutex_);
-    return clients_.size();
-}
-
-// At the limit, the client that has waited longest for its head makes room:
-// one that sends nothing must not keep out one that asks.
-void LoopbackServer::letLongestWaitingGo() {
-    std::unique_ptr<Client> leaving;
-    {
-        const std::lock_guard lock(mutex_);
-        auto longest = clients_.end();
-        for (auto it = clients_.begin(); it != clients_.end(); ++it)
-            if ((*it)->waitingForHead && (*it)->socket != INVALID_SOCKET &&
-                (longest == clients_.end() || (*it)->connectedAt < (*longest)->connectedAt))
-                longest = it;
-        if (longest == clients_.end()) return;
-        (*longest)->letGo = true;
-        leaving = std::move(*longest);
-        clients_.erase(longest);
-    }
-    leaving->thread.join();
+    clients_.push_back(std::move(client));
 }
 
 void LoopbackServer::reapFinishedClients() {
@@ -209,84 +170,58 @@ void LoopbackServer::reapFinishedClients() {
     for (const auto& client : finished) client->thread.join();
 }
 
-LoopbackServer::HeadRead LoopbackServer::readHead(Client& client, std::string& head) {
+bool LoopbackServer::mayGoOn(const Client& client) {
+    const std::lock_guard lock(mutex_);
+    return !stopping_ && !admission_.overdue(client.id, GetTickCount64());
+}
+
+void LoopbackServer::heard(const Client& client) {
+    const std::lock_guard lock(mutex_);
+    admission_.heard(client.id, GetTickCount64());
+}
+
+// False when the client went or was let go before its head was whole.
+bool LoopbackServer::readHead(Client& client, HeadReader& reader) {
     std::array<char, 4096> buffer{};
-    ULONGLONG lastHeard = client.connectedAt;
-    std::size_t end = std::string::npos;
-    while ((end = head.find("\r\n\r\n")) == std::string::npos) {
-        if (head.size() > kMaxHeadBytes) return HeadRead::TooLong;
+    while (reader.state() == HeadState::More) {
         fd_set readable;
         FD_ZERO(&readable);
         FD_SET(client.socket, &readable);
         timeval slice{0, kWaitSliceUs};
         const int ready = select(0, &readable, nullptr, nullptr, &slice);
-        if (ready < 0 || stopping_ || client.letGo) return HeadRead::Gone;
-        const ULONGLONG now = GetTickCount64();
-        if (ready == 0) {
-            const bool crowded = waiting_ >= kCrowdedWaiting && now - client.connectedAt >= kCrowdedHeadMs;
-            if (crowded || now - lastHeard >= kIdleClientMs) return HeadRead::Gone;
-            continue;
-        }
+        if (ready < 0 || !mayGoOn(client)) return false;
+        if (ready == 0) continue;
         const int received = recv(client.socket, buffer.data(), static_cast<int>(buffer.size()), 0);
-        if (received <= 0) return HeadRead::Gone;
-        head.append(buffer.data(), static_cast<std::size_t>(received));
-        lastHeard = now;
+        if (received <= 0) return false;
+        reader.take(std::string_view(buffer.data(), static_cast<std::size_t>(received)));
+        heard(client);
     }
-    if (client.waitingForHead.exchange(false)) --waiting_;
-    // Also when the whole of it came in one piece.
-    return end + 4 > kMaxHeadBytes ? HeadRead::TooLong : HeadRead::Complete;
+    return true;
 }
 
 void LoopbackServer::serve(Client& client) {
-    const SOCKET socket = client.socket;
-    std::string head;
-    switch (readHead(client, head)) {
-        case HeadRead::Gone: return;
-        case HeadRead::TooLong: {
-            const std::string refusal = responseHead(431, {}, 0);
-            sendAll(socket, refusal.data(), refusal.size());
-            return;
-        }
-        case HeadRead::Complete: break;
+    HeadReader reader;
+    if (!readHead(client, reader)) return;
+    if (reader.state() == HeadState::TooLong) {
+        refuse(client.socket, 431);
+        return;
     }
-    const std::optional<RequestLine> line = parseRequestHead(head);
+    const std::optional<RequestLine> line = parseRequestHead(reader.head());
     RequestDecision decision;
     decision.status = RequestStatus::BadRequest;
     if (line) decision = decideRequest(line->method, line->target, prefix_, pageName_);
-
-    if (decision.status == RequestStatus::Ok && decision.isPage) {
-        std::string page;
-        {
-            const std::lock_guard lock(mutex_);
-            page = page_;
-        }
-        const std::string answer = responseHead(200, contentTypeFor(pageName_), page.size());
-        if (sendAll(socket, answer.data(), answer.size()) && !decision.headOnly) sendAll(socket, page.data(), page.size());
-        return;
+    const bool isPage = decision.status == RequestStatus::Ok && decision.isPage;
+    std::string page;
+    {
+        const std::lock_guard lock(mutex_);
+        admission_.answering(client.id, GetTickCount64());
+        if (isPage) page = page_;
     }
-    HANDLE file = decision.status == RequestStatus::Ok ? openFileUnder(movieFolder_, canonicalFolder_, decision.file)
-                                                       : INVALID_HANDLE_VALUE;
-    LARGE_INTEGER size{};
-    if (file != INVALID_HANDLE_VALUE && !GetFileSizeEx(file, &size)) {
-        CloseHandle(file);
-        file = INVALID_HANDLE_VALUE;
-    }
-    if (file == INVALID_HANDLE_VALUE) {
-        const int status = decision.status == RequestStatus::Ok ? 404 : static_cast<int>(decision.status);
-        const std::string refusal = responseHead(status, {}, 0);
-        sendAll(socket, refusal.data(), refusal.size());
-        return;
-    }
-    const std::string answer =
-        responseHead(200, contentTypeFor(decision.file), static_cast<unsigned long long>(size.QuadPart));
-    bool sending = sendAll(socket, answer.data(), answer.size()) && !decision.headOnly;
-    std::array<char, 64 * 1024> chunk{};
-    while (sending && !stopping_) {
-        DWORD read = 0;
-        if (!ReadFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr) || read == 0) break;
-        sending = sendAll(socket, chunk.data(), read);
-    }
-    CloseHandle(file);
+    if (decision.status == RequestStatus::Ok) askedAt_ = GetTickCount64();
+    answer(client.socket, decision, contentTypeFor(pageName_), page, folder_, [this, &client] {
+        heard(client);
+        return mayGoOn(client);
+    });
 }
 
 }  // namespace northwise

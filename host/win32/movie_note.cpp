@@ -20,7 +20,8 @@ MovieNote::MovieNote(HWND parent, const std::wstring& text) : text_(text) {
         windowClass(L"NorthwiseMovieNote", windowProcedure, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     window_ = CreateWindowExW(0, noteClass, text_.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // Without its window the stage stays black; Return still ends it.
+    if (window_) SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 MovieNote::~MovieNote() {
@@ -29,6 +30,7 @@ MovieNote::~MovieNote() {
 }
 
 void MovieNote::place(const RECT& movie) {
+    if (!window_) return;
     // Below its siblings, so the Return button stays on top of it.
     SetWindowPos(window_, HWND_BOTTOM, movie.left, movie.top, movie.right - movie.left, movie.bottom - movie.top,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);

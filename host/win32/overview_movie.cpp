@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "host/win32/browser_watch.h"
 #include "host/win32/dpi_functions.h"
 #include "host/win32/edge_app.h"
 #include "host/win32/loopback_server.h"
@@ -15,13 +16,21 @@ namespace {
 
 constexpr wchar_t kInBrowserNote[] = L"The overview plays in your web browser.";
 
+// Empty when it cannot be read whole: half a page would play nothing.
 std::string fileContents(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {};
     std::string contents;
     char chunk[64 * 1024];
-    DWORD read = 0;
-    while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) contents.append(chunk, read);
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file, chunk, sizeof chunk, &read, nullptr)) {
+            contents.clear();
+            break;
+        }
+        if (read == 0) break;
+        contents.append(chunk, read);
+    }
     CloseHandle(file);
     return contents;
 }
@@ -65,18 +74,30 @@ void OverviewMovie::start(HWND window, const RECT& movie) {
         return;
     }
     const std::string& root = server_->root();
+    // The page asks for itself this often while it is open.
+    const std::string askScript = " window.northwiseAskEveryMs = " + std::to_string(BrowserWatch::kPageAskMs) + ";";
     server_->servePage(pageWithStartScript(
-        page, rufflePageStartScript(settings_, root + encodedName(moviePath_.substr(separator + 1)), root)));
+        page, rufflePageStartScript(settings_, root + encodedName(moviePath_.substr(separator + 1)), root) +
+                  askScript));
     const std::string address = root + std::string(kPlayerPageName);
+    const auto askedAt = [server = server_.get()] { return server->askedAt(); };
 
     if (const std::optional<std::wstring> edge = installedEdge()) {
         RECT onScreen = movie;
         MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
         edge_ = std::make_unique<EdgeApp>();
-        if (edge_->start(*edge, address, onScreen, dpiForWindow(window), window)) return;
+        if (edge_->start(*edge, address, onScreen, dpiForWindow(window))) {
+            watch_ = std::make_unique<BrowserWatch>(window, askedAt, edge_->process());
+            return;
+        }
         edge_.reset();
     }
-    openWithShell_(address);
+    // No browser took the address: nothing will ever play it.
+    if (!openWithShell_(address)) {
+        showNotice(window, movie, MovieNotice::CannotPlay);
+        return;
+    }
+    watch_ = std::make_unique<BrowserWatch>(window, askedAt, nullptr);
     note_ = std::make_unique<MovieNote>(window, kInBrowserNote);
     note_->place(movie);
 }

@@ -1,9 +1,10 @@
 // The overview's movie on Windows: the loopback server feeding the player
 // page, the runtime and the movie's folder to the browser engine every
 // Windows machine has. In Edge's app window over the movie's rectangle when
-// Edge is installed, modal until that window ends; otherwise in the default
-// browser, with one line on the stage saying so. Never a file:// address:
-// the engine refuses the runtime's fetch of its .wasm from one.
+// Edge is installed; otherwise in the default browser, with one line on the
+// stage saying so. Either way the overview ends once that browser's window
+// is gone (BrowserWatch). Never a file:// address: the engine refuses the
+// runtime's fetch of its .wasm from one.
 #pragma once
 
 #include <windows.h>
@@ -17,13 +18,15 @@
 
 namespace northwise {
 
+class BrowserWatch;
 class LoopbackServer;
 class EdgeApp;
 class MovieNote;
 
 class OverviewMovie {
 public:
-    using OpenWithShell = std::function<void(const std::string& target)>;
+    // False when the desktop could not open the address.
+    using OpenWithShell = std::function<bool(const std::string& target)>;
 
     // moviePath: as the menu names it, UTF-8 with Windows' separators.
     OverviewMovie(std::string moviePath, RuffleSettings settings, OpenWithShell openWithShell);
@@ -44,9 +47,10 @@ private:
     std::string moviePath_;
     RuffleSettings settings_;
     OpenWithShell openWithShell_;
-    // Destroyed in reverse: the note, then Edge, then the server.
+    // Destroyed in reverse: the note, the watch, then Edge, then the server.
     std::unique_ptr<LoopbackServer> server_;
     std::unique_ptr<EdgeApp> edge_;
+    std::unique_ptr<BrowserWatch> watch_;
     std::unique_ptr<MovieNote> note_;
 };
 

@@ -1,5 +1,6 @@
 #include "host/win32/screen_accessible.h"
 
+#include "host/win32/com_apartment.h"
 #include "host/win32/wide_text.h"
 
 namespace northwise {
@@ -33,6 +34,13 @@ ScreenAccessible::ScreenAccessible(HWND window, WindowCore& core, PixelLayout la
 
 Element* ScreenAccessible::elementOf(LONG child) const {
     return core_ && child >= 1 && child <= states_.count() ? states_.at(static_cast<int>(child - 1)).element : nullptr;
+}
+
+std::optional<LRESULT> ScreenAccessible::answerGetObject(WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) return std::nullopt;
+    // The reader's first question brings COM in, not the start.
+    enterComApartment();
+    return LresultFromObject(__uuidof(IAccessible), wParam, this);
 }
 
 bool ScreenAccessible::resolve(const VARIANT& child, int* index) const {

@@ -9,6 +9,7 @@
 #include <oleacc.h>
 
 #include <atomic>
+#include <optional>
 
 #include "host/accessible_states.h"
 #include "host/pixel_layout.h"
@@ -25,6 +26,9 @@ public:
     void disconnect() { core_ = nullptr; }
     // The offered element with this child id (from 1), or null.
     Element* elementOf(LONG child) const;
+    // WM_GETOBJECT: this object for the client area, handed over COM;
+    // nullopt for any other object, which the system answers.
+    std::optional<LRESULT> answerGetObject(WPARAM wParam, LPARAM lParam);
     // Tells readers which elements appeared, went and took the focus since
     // the last call (AccessibleStates).
     void announceChanges();

@@ -41,6 +41,8 @@ void ScreenChildren::createPushButtons() {
                                       WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                       nullptr);
+        // Without it the element stays a picture the keyboard still reaches.
+        if (!button) continue;
         if (buttonFont_) SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), FALSE);
         buttonElements_[id++] = &element;
         pushButtons_[&element] = button;
@@ -57,6 +59,7 @@ void ScreenChildren::createTooltips() {
     tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
+    if (!tooltips_) return;
     UINT_PTR id = 1;
     for (const Element& element : screen_.elements()) {
         if (element.definition().tooltip.empty()) continue;

@@ -39,6 +39,10 @@ Image paintScreen(const PaintList& list, PixelSize client, const DesktopColours&
     return image;
 }
 
+Image printImage(const Screen& screen, const PixelLayout& layout, PixelSize client) {
+    return paintScreen(paintListOf(screen, layout, client, nullptr), client, desktopColours());
+}
+
 void paintWindow(HWND window, const Image& image) {
     PAINTSTRUCT paint{};
     HDC device = BeginPaint(window, &paint);

@@ -23,6 +23,10 @@ DesktopColours desktopColours();
 
 Image paintScreen(const PaintList& list, PixelSize client, const DesktopColours& colours);
 
+// The screen's image as it goes on paper: without the focus ring, which
+// only guides the keyboard.
+Image printImage(const Screen& screen, const PixelLayout& layout, PixelSize client);
+
 // Answers WM_PAINT with the image of the whole client area.
 void paintWindow(HWND window, const Image& image);
 

@@ -5,10 +5,10 @@
 #include <windowsx.h>
 
 #include "host/paint_list.h"
-#include "host/win32/com_apartment.h"
 #include "host/win32/dpi_functions.h"
 #include "host/win32/pictures.h"
 #include "host/win32/pixel_rect.h"
+#include "host/win32/press_capture.h"
 #include "host/win32/screen_accessible.h"
 #include "host/win32/screen_children.h"
 #include "host/win32/screen_painter.h"
@@ -17,13 +17,6 @@
 #include "host/window_geometry.h"
 
 namespace northwise {
-namespace {
-
-bool anyButtonHeld(WPARAM keys) {
-    return (keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2)) != 0;
-}
-
-}  // namespace
 
 ScreenWindow::ScreenWindow(const ScreenDefinition& definition, WindowHandlers& handlers, DisplayDensity density)
     : density_(density), core_(definition, handlers, *this) {
@@ -47,16 +40,16 @@ ScreenWindow::~ScreenWindow() {
 }
 
 void ScreenWindow::completeWhenIdle() {
-    if (completed_ || !shown_) return;
-    completed_ = true;
-    icons_.set(window_, core_.screen().definition().icon);
-    children_->createTooltips();
-    syncChildren();
+    if (later_.makeIfDue(window_, core_.screen().definition().icon, *children_)) syncChildren();
 }
 
 PixelSize ScreenWindow::clientSize() const { return clientSizeOf(core_, density_.layout()); }
 
 void ScreenWindow::showOnScreen(HostWindow* opener, ShowMode mode) {
+    if (!window_) {
+        if (onCloseRequested) onCloseRequested();
+        return;
+    }
     HWND over = opener ? static_cast<ScreenWindow&>(*opener).window_ : nullptr;
     // A modal window is owned by the window it blocks, as a dialog is: the
     // system keeps it above that window, which cannot come in front of it.
@@ -65,9 +58,16 @@ void ScreenWindow::showOnScreen(HostWindow* opener, ShowMode mode) {
     if (onShown) onShown();
 }
 
+void ScreenWindow::hideFromScreen() {
+    handActivationToOwner(window_);
+    ShowWindow(window_, SW_HIDE);
+}
+
+// Also when the modal window ended by itself while another program's
+// window, the movie's browser, had the foreground.
 void ScreenWindow::unblockAfterModal(bool activate) {
     EnableWindow(window_, TRUE);
-    if (activate) SetActiveWindow(window_);
+    if (activate) takeForeground(window_);
 }
 
 void ScreenWindow::show(HWND opener) {
@@ -75,6 +75,7 @@ void ScreenWindow::show(HWND opener) {
     const POINT position = showPosition(window_, opener, outer);
     SetWindowPos(window_, nullptr, position.x, position.y, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     shown_ = true;
+    later_.windowShown();
     syncChildren();
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
@@ -115,10 +116,7 @@ PixelSize ScreenWindow::shownClientSize() const {
     return {client.right, client.bottom};
 }
 
-Image ScreenWindow::imageWithoutFocusRing() const {
-    const PixelSize client = clientSize();
-    return paintScreen(paintListOf(core_.screen(), density_.layout(), client, nullptr), client, desktopColours());
-}
+Image ScreenWindow::printImage() const { return northwise::printImage(core_.screen(), density_.layout(), clientSize()); }
 
 void ScreenWindow::paint() {
     const PixelSize client = shownClientSize();
@@ -136,19 +134,16 @@ MouseEvent ScreenWindow::mouseEvent(MouseButton button, WPARAM keys, int x, int 
             pixels.toTwipsY(y)};
 }
 
-// The press is captured until its release, wherever the pointer goes. A
-// second button pressed meanwhile leaves the capture as it is: taking it
-// again makes Wine tell this window it lost it.
 void ScreenWindow::press(MouseButton button, WPARAM keys, LPARAM position) {
     const int x = GET_X_LPARAM(position), y = GET_Y_LPARAM(position);
-    if (GetCapture() != window_) SetCapture(window_);
+    capturePress(window_);
     core_.press(pointerTargetAt(x, y), mouseEvent(button, keys, x, y));
 }
 
 void ScreenWindow::release(MouseButton button, WPARAM keys, LPARAM position) {
     const int x = GET_X_LPARAM(position), y = GET_Y_LPARAM(position);
     core_.release(pointerTargetAt(x, y), mouseEvent(button, keys, x, y));
-    if (!anyButtonHeld(keys) && GetCapture() == window_) ReleaseCapture();
+    releaseCaptureAfter(window_, keys);
 }
 
 bool ScreenWindow::setPointer() {
@@ -183,26 +178,12 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_RBUTTONUP: release(MouseButton::Right, wParam, lParam); return 0;
         case WM_MBUTTONUP: release(MouseButton::Middle, wParam, lParam); return 0;
         case WM_XBUTTONUP: release(MouseButton::Other, GET_KEYSTATE_WPARAM(wParam), lParam); return TRUE;
-        // Another window took the input in the middle of a press: its release
-        // will never come. Taken by this window itself, the press goes on.
         case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != window_) core_.losePress();
+            if (captureTakenByAnother(window_, lParam)) core_.losePress();
             return 0;
-        // As a dialog does: on every activation the keyboard goes back to the
-        // control that had it when the window last lost it, else to the
-        // first push button; a window without one keeps it itself.
         case WM_ACTIVATE:
             core_.setActive(LOWORD(wParam) != WA_INACTIVE);
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                focusedChild_ = focus && IsChild(window_, focus) ? focus : nullptr;
-                break;
-            }
-            if (HWND child = focusedChild_ ? focusedChild_ : children_->firstPushButton();
-                child && !HIWORD(wParam) && IsWindowVisible(child)) {
-                SetFocus(child);
-                return 0;
-            }
+            if (focus_.activated(window_, wParam, children_->firstPushButton())) return 0;
             break;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT && setPointer()) return TRUE;
@@ -224,23 +205,9 @@ LRESULT ScreenWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             }
             break;
         case WM_SIZE: takeOuterSize(); return 0;
-        // Moved to a display of another density: Windows' suggested
-        // rectangle keeps the window's size in inches.
-        // Laid out once, at start, the pictures keep their pixels on the new
-        // monitor: the client area keeps its size, only the frame follows
-        // the new density, and the window goes where Windows suggests.
-        case WM_DPICHANGED: {
-            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-            const SIZE outer = outerSizeFor(window_, clientSize(), HIWORD(wParam));
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            return 0;
-        }
+        case WM_DPICHANGED: followDensityChange(window_, clientSize(), wParam, lParam); return 0;
         case WM_GETOBJECT:
-            if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
-                enterComApartment();
-                return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
-            }
+            if (const std::optional<LRESULT> object = accessible_->answerGetObject(wParam, lParam)) return *object;
             break;
         case ScreenAccessible::kPressMessage:
             if (Element* element = accessible_->elementOf(static_cast<LONG>(wParam))) core_.activate(*element);

@@ -1,9 +1,11 @@
-// One top-level Win32 window per loaded Screen: it turns Windows' mouse,
-// keyboard, size and close messages into the window core's calls and shows
-// what the core holds through its frame (window_frame.h), its child windows
-// (screen_children.h), the painter and the screen readers' view of it
-// (ScreenAccessible). The rules of what follows each event live in the
-// core, not here.
+// One top-level Win32 window per loaded Screen: its message table turns
+// Windows' mouse, keyboard, size and close messages into the window core's
+// calls and shows what the core holds through its frame (window_frame.h),
+// its child windows (screen_children.h), the painter and the screen
+// readers' view of it (ScreenAccessible); the press's capture, the focus
+// across activations and the parts made after the first frame are each
+// their own file's. The rules of what follows each event live in the core,
+// not here.
 #pragma once
 
 #include <windows.h>
@@ -12,8 +14,9 @@
 #include <memory>
 
 #include "host/display_density.h"
+#include "host/win32/dialog_focus.h"
 #include "host/win32/image.h"
-#include "host/win32/window_frame.h"
+#include "host/win32/later_window_parts.h"
 #include "host/window_core.h"
 #include "host/window_set.h"
 
@@ -38,20 +41,20 @@ public:
 
     // HostWindow: shown in the middle of the screen Windows made it on, or
     // centred over the opener, which owns it when it is modal. Blocked, it is
-    // disabled, as Windows does to a dialog's owner.
+    // disabled, as Windows does to a dialog's owner, and given back the
+    // foreground when unblocked. A window the system could not make is
+    // closed as soon as it is shown.
     WindowCore& core() override { return core_; }
     void showOnScreen(HostWindow* opener, ShowMode mode) override;
-    void hideFromScreen() override { ShowWindow(window_, SW_HIDE); }
+    void hideFromScreen() override;
     bool onScreen() const override { return IsWindowVisible(window_) != FALSE; }
     void blockForModal() override { EnableWindow(window_, FALSE); }
     void unblockAfterModal(bool activate) override;
-    // What a shown window's first frame does not need: its icons (set
-    // before it, under Wine they held it back by several milliseconds) and
-    // its tooltips with the DLL behind them. Done once nothing else waits.
+    // Makes what its first frame did not need (LaterWindowParts); called
+    // once nothing else waits.
     void completeWhenIdle();
-    // The window's current image without the focus ring, which only guides
-    // the keyboard and has no place on paper.
-    Image imageWithoutFocusRing() const;
+    // The window's current image as it goes on paper.
+    Image printImage() const;
 
     // Asked to close by the frame: the window is unloaded.
     std::function<void()> onCloseRequested;
@@ -87,11 +90,9 @@ private:
     std::unique_ptr<ScreenChildren> children_;
     // Shared with screen readers, which may hold it past the window.
     ScreenAccessible* accessible_ = nullptr;
-    WindowIcons icons_;
-    // The child that had the keyboard when the window was last deactivated.
-    HWND focusedChild_ = nullptr;
+    LaterWindowParts later_;
+    DialogFocus focus_;
     bool shown_ = false;
-    bool completed_ = false;
 };
 
 }  // namespace northwise

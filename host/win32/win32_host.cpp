@@ -87,7 +87,7 @@ int Win32Host::run() {
 
 bool Win32Host::printWindow(const Screen& screen) {
     const ScreenWindow* window = windowOf(screen);
-    return window && printImageOnDefaultPrinter(window->imageWithoutFocusRing());
+    return window && printImageOnDefaultPrinter(window->printImage());
 }
 
 std::string Win32Host::programFolder() const {
@@ -104,10 +104,14 @@ std::string Win32Host::programFolder() const {
     return toUtf8(path.substr(0, path.find_last_of(L"\\/")));
 }
 
-// Whether it opens is the desktop's business: the result is not awaited.
-void Win32Host::OpenWithShell(const std::string& target) {
+// What the opened program does is the desktop's business: it is not awaited.
+void Win32Host::OpenWithShell(const std::string& target) { openWithShell(target); }
+
+bool Win32Host::openWithShell(const std::string& target) {
     enterComApartment();
-    ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result = ShellExecuteW(nullptr, L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // Above 32 it succeeded.
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 void Win32Host::setMovie(Screen& screen, Element& movie, const std::string& path) {
@@ -120,7 +124,7 @@ void Win32Host::playMovie(Screen& screen, Element& movie) {
     WindowMovie& entry = movies_[&screen];
     entry.element = &movie;
     entry.player = std::make_unique<OverviewMovie>(entry.path, ruffleSettingsFor(movie.definition().playerSettings),
-                                                   [this](const std::string& target) { OpenWithShell(target); });
+                                                   [this](const std::string& target) { return openWithShell(target); });
     // Played again on a window already on screen: the new player starts now.
     if (ScreenWindow* window = windowOf(screen); window && IsWindowVisible(window->handle())) startMovie(*window);
 }

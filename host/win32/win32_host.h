@@ -44,6 +44,8 @@ private:
     void quit() override;
 
     ScreenWindow* windowOf(const Screen& screen) const;
+    // False when the desktop could not open it.
+    bool openWithShell(const std::string& target);
     // Handles one message; false once the program is to end.
     bool pumpOne();
     // The window's movie starts once the window is on screen, where it

@@ -34,6 +34,12 @@ POINT showPosition(HWND window, HWND opener, SIZE outer) {
     return {placed.x, placed.y};
 }
 
+void followDensityChange(HWND window, PixelSize client, WPARAM wParam, LPARAM lParam) {
+    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+    const SIZE outer = outerSizeFor(window, client, HIWORD(wParam));
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 WindowIcons::~WindowIcons() {
     if (big_) DestroyIcon(big_);
     if (small_) DestroyIcon(small_);

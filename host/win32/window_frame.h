@@ -23,6 +23,12 @@ SIZE outerSizeFor(HWND window, PixelSize client, UINT dpi);
 // monitor Windows made it on.
 POINT showPosition(HWND window, HWND opener, SIZE outer);
 
+// WM_DPICHANGED: moved to a display of another density. Laid out once, at
+// start, the pictures keep their pixels on the new monitor: the client area
+// keeps its size, only the frame follows the new density, and the window
+// goes where Windows suggests.
+void followDensityChange(HWND window, PixelSize client, WPARAM wParam, LPARAM lParam);
+
 // The big and small icons of the window's caption, at its density.
 class WindowIcons {
 public:

@@ -3,12 +3,17 @@
 # loopback_server_test's. Without Edge: the click hands a loopback address
 # to the desktop's browser (a recording xdg-open), and a real Chromium given
 # it plays the movie by itself in a window titled as the overview; Return
-# closes the overview, the page notices, stops the movie and says so, and
-# the address no longer answers. Without the player's page the stage says
-# so; without its runtime the page does. In Chromium a movie's links open
-# only on a click, one per click, and only web ones. With a stand-in
-# msedge.exe where the menu looks for Edge: the app-mode command line, the
-# overview staying open until that program ends, and Return ending it.
+# closes the overview, the menu takes the keyboard at once (Escape ends it),
+# the page notices, stops the movie and says so, and the address no longer
+# answers. Chromium's window closed by hand during play, or after the page's
+# "cannot be played" notice, or Chromium stopped as by a crash, ends the
+# overview by itself, and the menu takes the keyboard. Without the player's
+# page the stage says so; without its runtime the page does. In Chromium a
+# movie's links open only on a click, one per click, and only web ones.
+# With a stand-in msedge.exe where the menu looks for Edge: the app-mode
+# command line, the overview staying open while that program and its page
+# run, and ending when the program ends, when its page stops asking, and on
+# Return.
 # Usage: windows_movie_test.sh wine PATH/TO/northwise.exe
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -74,9 +79,7 @@ note_shown() {
 nw_wait_until 10 "the overview's line saying the movie plays in the browser" note_shown
 
 step "a real Chromium plays the movie by itself"
-# The page names its icon, served beside it.
 root=${address%player.html}
-expect_served northwise.ico image/x-icon
 # Without Edge's autoplay switch, as a default browser: the movie must move
 # with no click, so a standing "click to play" button fails here.
 chromium_pid=
@@ -112,6 +115,9 @@ shots_a_second_apart() {
     done
 }
 open_in_chromium plays "$address"
+# The page names its icon, served beside it. Asked only once a browser is
+# there: from the first request on, the server's silence ends the overview.
+expect_served northwise.ico image/x-icon
 shot first
 nw_wait_until 60 "the movie to move in Chromium" movie_moving
 # Then three grabs a second apart must all differ.
@@ -126,12 +132,26 @@ step "Return closes the overview, its address, and the movie in the browser"
 # Chromium's window lies over the overview: the overview comes to the front
 # for the click on Return, Chromium's window after it for the grabs.
 to_front() { timeout -s KILL 10 xdotool windowactivate --sync "$1" || nw_fail "could not bring window $1 ($2) to the front"; }
+# What the customer sees, the whole screen.
+customer_shot() { timeout -s KILL 10 import -window root "$NW_TMP/customer-$1.png"; }
+customer_shot playing
 to_front "$overview" "the overview"
 nw_click_in "$overview" cmdReturn
 nw_wait_until 30 "the overview window to close on Return" overview_closed
-to_front "$chromium_window" "Chromium's"
 no_answer() { ! curl -sS --max-time 5 -o /dev/null "$address"; }
 nw_wait_until 10 "$address to stop answering after Return" no_answer
+active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+menu_active() { [ "$(active_window)" = "$NW_WINDOW" ]; }
+# menu_takes_escape WHAT : the menu is the active window, and Escape, sent
+# to whichever window has the keyboard, ends it.
+menu_takes_escape() {
+    nw_wait_until 10 "the menu to be the active window $1 (the active one: $(active_window))" menu_active
+    customer_shot "$2"
+    xdotool key Escape
+    nw_expect_exit 0 "Escape, to the window with the keyboard, $1"
+}
+customer_shot after-return
+to_front "$chromium_window" "Chromium's"
 # The page asks its server once a second: soon the movie stands still, and
 # one line across the middle of the black stage says the overview was
 # closed. Chromium's bar about its switches takes the window's top.
@@ -142,9 +162,41 @@ stopped_with_a_line() {
         [ "$(convert "$NW_TMP/chromium-still-b.png" -gravity center -crop 100%x20%+0+0 +repage -format '%[fx:maxima > 0.4]' info:)" = 1 ]
 }
 nw_wait_until 20 "the movie in Chromium to stop with a line on the black stage after Return" stopped_with_a_line
+customer_shot stopped
 nw_stop "$chromium_pid"
+# Under Wine 8 the keyboard stays with the window manager's choice, the
+# browser's window last used: Wine asks it for no activation (Windows gives
+# the menu the keyboard as the overview goes, as it does a dialog's owner).
 nw_key Escape
 nw_expect_exit 0 "Escape after the overview"
+
+# ends_by_itself WHAT : the overview closes with no Return, and how long it
+# took from now is said.
+ends_by_itself() {
+    local since
+    since=$(nw_now)
+    nw_wait_until 30 "the overview to end by itself $1" overview_closed
+    echo "the overview ended $((($(nw_now) - since) / 1000)) ms after $1"
+}
+# close_by_hand : Chromium's window closed as its user would, by the window
+# manager's Alt+F4.
+close_by_hand() {
+    timeout -s KILL 10 xdotool windowactivate --sync "$chromium_window" key alt+F4 ||
+        nw_fail "could not close Chromium's window $chromium_window"
+}
+
+step "Chromium's window closed during play ends the overview"
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]}"
+calls_before=$(nw_call_count)
+open_overview
+nw_wait_until 30 "the overview's address to reach xdg-open" nw_calls_at_least $((calls_before + 1))
+open_in_chromium closed "$(last_address)"
+shot first
+nw_wait_until 60 "the movie to move in Chromium before its window is closed" movie_moving
+close_by_hand
+ends_by_itself "Chromium's window was closed during play"
+menu_takes_escape "once the overview ended after Chromium's window was closed" after-closed
+nw_stop "$chromium_pid"
 
 step "without the player's page the stage says so"
 copy=$(menu_copy no-page)
@@ -167,6 +219,14 @@ start_copy "$copy"
 open_overview
 nw_wait_until 30 "the address without a runtime to reach xdg-open" nw_calls_at_least $((calls_before + 1))
 address=$(last_address)
+open_in_chromium no-runtime "$address"
+# The notice on the black stage, one line across its middle.
+notice_shown() {
+    shot now
+    [ "$(convert "$NW_TMP/chromium-now.png" -gravity center -crop 100%x20%+0+0 +repage -format '%[fx:maxima > 0.4]' info:)" = 1 ]
+}
+nw_wait_until 30 "the notice on the stage in Chromium without a runtime" notice_shown
+customer_shot notice
 # The page as a browser has run it.
 timeout -s KILL 60 chromium --headless --no-sandbox --user-data-dir="$NW_TMP/chromium-headless" --dump-dom "$address" \
     >"$NW_TMP/no-runtime.html" 2>"$NW_TMP/no-runtime.err" ||
@@ -176,10 +236,10 @@ grep -q 'id="loading">This movie cannot be played' "$NW_TMP/no-runtime.html" ||
 # In the desktop's browser the page names the program's icon.
 grep -q '<link rel="icon" href="northwise.ico">' "$NW_TMP/no-runtime.html" ||
     nw_fail "the page in the browser names no icon: $(head -c 2000 "$NW_TMP/no-runtime.html")"
-nw_click_in "$overview" cmdReturn
-nw_wait_until 30 "the overview without a runtime to close on Return" overview_closed
-nw_key Escape
-nw_expect_exit 0 "Escape after the overview without a runtime"
+nw_holds 3 "the overview ended while Chromium still showed the notice" overview_open
+close_by_hand
+ends_by_itself "Chromium's window showing the notice was closed"
+menu_takes_escape "once the overview ended after the notice's window was closed" after-notice
 
 step "links from the movie: one per click, only the web's"
 # A movie that asks on every frame for a file, a script and a web page in
@@ -215,9 +275,9 @@ one_link() { [ "$(link_windows)" = 1 ]; }
 nw_wait_until 30 "the web link to open in a window of its own after a click" one_link
 one_link_only() { [ "$(chromium_windows)" = 2 ] && one_link && [ -z "$(nw_windows --all --name 'northwise script' || true)" ]; }
 nw_holds 3 "more than the one web link's window came from one click" one_link_only
-nw_stop "$chromium_pid"
-nw_click_in "$overview" cmdReturn
-nw_wait_until 30 "the link movie's overview to close on Return" overview_closed
+# As if it crashed: its windows go without closing.
+kill -9 "$chromium_pid"
+ends_by_itself "Chromium was killed"
 nw_key Escape
 nw_expect_exit 0 "Escape after the link movie"
 
@@ -246,7 +306,7 @@ done
 root=${address%player.html}
 expect_served player.html "text/html; charset=utf-8"
 [ "$(nw_call_count)" = "$calls_before" ] || nw_fail "with Edge installed the address also went to xdg-open"
-# The overview stays for as long as Edge runs.
+# The overview stays for as long as Edge runs, its page asking.
 nw_holds 3 "the overview closed while msedge.exe still ran" overview_open
 expect_served "$movie" application/x-shockwave-flash
 
@@ -256,12 +316,18 @@ nw_wait_until 10 "the stand-in msedge.exe to end" nw_stand_in_edge_ended
 nw_wait_until 30 "the overview to close once msedge.exe ended" overview_closed
 nw_wait_until 10 "$address to stop answering after Edge ended" no_answer
 
+# open_in_edge : the overview again, in a new msedge.exe whose address is
+# then in $address.
+open_in_edge() {
+    nw_click Imagelbloverview
+    nw_wait_until 30 "the overview window" overview_open
+    nw_wait_until 30 "the menu to start msedge.exe again" nw_stand_in_edge_started
+    [[ $(cat "$edge.command-line") =~ --app=(http://[^\"]*) ]] || nw_fail "msedge.exe got no --app: $(cat "$edge.command-line")"
+    address=${BASH_REMATCH[1]}
+}
+
 step "Return ends Edge"
-nw_click Imagelbloverview
-nw_wait_until 30 "the overview window" overview_open
-nw_wait_until 30 "the menu to start msedge.exe again" nw_stand_in_edge_started
-[[ $(cat "$edge.command-line") =~ --app=(http://[^\"]*) ]] || nw_fail "msedge.exe got no --app: $(cat "$edge.command-line")"
-address=${BASH_REMATCH[1]}
+open_in_edge
 nw_click_in "$overview" cmdReturn
 nw_wait_until 30 "the overview window to close on Return" overview_closed
 # Its address is this opening's alone.
@@ -269,6 +335,15 @@ edge_gone() { ! pgrep -f -- "--app=$address" >/dev/null; }
 nw_wait_until 10 "msedge.exe to end with the overview" edge_gone
 nw_wait_until 10 "$address to stop answering after Return" no_answer
 rm -f "$edge.command-line"
-nw_key Escape
-nw_expect_exit 0 "Escape after Edge's overview"
+menu_takes_escape "right after Return" after-edge-return
+nw_start PATH="$NW_RECORDER_BIN:$PATH" "${program[@]}"
+
+step "Edge's page stopping to ask ends the overview, Edge still running"
+open_in_edge
+nw_holds 3 "the overview closed while msedge.exe's page still asked" overview_open
+touch "$edge.hung"
+ends_by_itself "the page in msedge.exe stopped asking"
+nw_wait_until 10 "msedge.exe to end with the overview" edge_gone
+rm -f "$edge.command-line" "$edge.hung"
+menu_takes_escape "once the overview ended after Edge's page stopped asking" after-edge
 echo "PASS"
