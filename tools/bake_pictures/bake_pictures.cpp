@@ -7,12 +7,18 @@
 #include <QImage>
 #include <QString>
 #include <cstdio>
+#include <zstd.h>
 
 #include "host/qt/jpeg_decoder.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_model.h"
 
 namespace {
+
+// zstd's strongest ordinary level: built once, inflated at every start,
+// where zstd inflates about four times as fast as zlib and the pixels
+// take 0.34 MB of the program.
+constexpr int kCompressionLevel = 19;
 
 // Every byte as a \x escape: no following character can extend one.
 QByteArray stringLiteral(const QByteArray& bytes) {
@@ -52,8 +58,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QByteArray symbol = "kPicture" + QByteArray::number(count++);
-        const QByteArray compressed =
-            qCompress(reinterpret_cast<const uchar*>(image.constBits()), image.sizeInBytes(), 9);
+        QByteArray compressed(qsizetype(ZSTD_compressBound(size_t(image.sizeInBytes()))), Qt::Uninitialized);
+        const size_t size = ZSTD_compress(compressed.data(), size_t(compressed.size()), image.constBits(),
+                                          size_t(image.sizeInBytes()), kCompressionLevel);
+        if (ZSTD_isError(size)) {
+            std::fprintf(stderr, "%s: %s.jpg does not compress: %s\n", argv[0], name.constData(), ZSTD_getErrorName(size));
+            return 1;
+        }
+        compressed.truncate(qsizetype(size));
         pixels += "const unsigned char " + symbol + "[] =\n" + stringLiteral(compressed) + ";\n";
         table += "    {\"" + name + "\", " + QByteArray::number(image.width()) + ", " +
                  QByteArray::number(image.height()) + ", {" + symbol + ", " +
