@@ -16,8 +16,11 @@ struct DecodedPicture {
     int width;
     int height;
     // width * height pixels of 32 bits, 0xffRRGGBB in the machine's own byte
-    // order (QImage::Format_RGB32), compressed as one zstd frame.
-    std::span<const unsigned char> compressed;
+    // order (QImage::Format_RGB32), in bands of bandRows rows from the top
+    // (the last may have fewer), each compressed as one zstd frame: two
+    // threads can inflate one picture.
+    int bandRows;
+    std::span<const std::span<const unsigned char>> bands;
 };
 
 std::span<const DecodedPicture> decodedOpeningPictures();
