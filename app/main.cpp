@@ -10,7 +10,7 @@
 #include "host/program_path.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/qt_toolkit.h"
-#include "host/qt/web_engine_copy.h"
+#include "host/qt/web_engine_copy_file.h"
 #include "menu/main_menu.h"
 #include "overview/overview_window.h"
 
@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
                      argv[0]);
         return EXIT_FAILURE;
     }
-    northwise::reserveWebEngineCopyVariable();
+    // Named to the engine's helpers before Qt starts any thread.
+    northwise::WebEngineCopyFile webEngineCopy;
+    webEngineCopy.nameToHelpers();
     const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
     northwise::QtHost host;
+    host.unpackWebEngineInto(webEngineCopy);
     northwise::MainMenu menu(host);
     northwise::Screen& frmMain = menu.load();
     host.showWindow(frmMain, northwise::ShowMode::Modeless);

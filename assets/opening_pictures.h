@@ -1,8 +1,9 @@
 // The pictures the menu shows the moment it opens, decoded when the program
 // is built (tools/bake_pictures), so its first frame waits for no JPEG
-// decoder. Their pixels are stored deflated: from a disc drive each
+// decoder. Their pixels are stored compressed: from a disc drive each
 // megabyte the program is larger costs a tenth of a second, more than
-// inflating them takes.
+// inflating them takes (host/qt/opening_pictures_ahead.h inflates them
+// while the toolkit starts).
 #pragma once
 
 #include <span>
@@ -15,9 +16,11 @@ struct DecodedPicture {
     int width;
     int height;
     // width * height pixels of 32 bits, 0xffRRGGBB in the machine's own byte
-    // order (QImage::Format_RGB32), compressed as qCompress does it (their
-    // length in 4 big-endian bytes, then a zlib stream).
-    std::span<const unsigned char> compressed;
+    // order (QImage::Format_RGB32), in bands of bandRows rows from the top
+    // (the last may have fewer), each compressed as one zstd frame: two
+    // threads can inflate one picture.
+    int bandRows;
+    std::span<const std::span<const unsigned char>> bands;
 };
 
 std::span<const DecodedPicture> decodedOpeningPictures();

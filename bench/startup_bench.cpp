@@ -23,6 +23,7 @@
 #include "bench/summary.h"
 #include "host/program_path.h"
 #include "host/qt/qt_host.h"
+#include "host/qt/qt_toolkit.h"
 #include "menu/main_menu.h"
 #include "overview/overview_window.h"
 
@@ -64,14 +65,16 @@ protected:
 };
 
 int runChild(const std::string& kind, int argc, char** argv) {
-    QApplication application(argc, argv);
     if (kind == "bare") {
+        QApplication application(argc, argv);
         BareWindow window;
         window.resize(792, 551);
         FirstPaint probe(&window);
         window.show();
         return QApplication::exec();
     }
+    // Started as the program's entry starts it.
+    const northwise::QtToolkit toolkit(argc, argv, "northwise-bench-startup");
     northwise::QtHost host;
     northwise::MainMenu menu(host);
     northwise::Screen& frmMain = menu.load();

@@ -19,9 +19,11 @@ constexpr char kBrowserPage[] = "Northwise.html";
 // menu: the helper script runs the engine's helpers through them too.
 constexpr char kLoaderVariable[] = "NORTHWISE_LOADER";
 constexpr char kLibraryPathVariable[] = "NORTHWISE_LIBRARY_PATH";
-// What the engine's helpers preload: the engine's library's copy in memory
-// and the disc's libraries it needs.
-constexpr char kPreloadVariable[] = "NORTHWISE_WEB_ENGINE_PRELOAD";
+// The path of the engine's library's copy in memory, which the menu names
+// before it starts any thread: a file is there, not empty, only once the
+// menu holds the whole copy open. The helpers then preload it, and find
+// what it needs from the disc in the disc's lib/.
+constexpr char kWebEngineCopyVariable[] = "NORTHWISE_WEB_ENGINE_COPY";
 // The user's own library path, which the start file put the disc's
 // libraries ahead of, for the programs the menu starts.
 constexpr char kUsersLibraryPathVariable[] = "NORTHWISE_USERS_LD_LIBRARY_PATH";

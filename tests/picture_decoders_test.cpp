@@ -13,6 +13,7 @@
 #include "assets/opening_pictures.h"
 #include "host/qt/icon_decoder.h"
 #include "host/qt/jpeg_decoder.h"
+#include "host/qt/opening_pictures_ahead.h"
 #include "host/qt/pictures.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_model.h"
@@ -58,18 +59,26 @@ TEST(PictureDecoders, MatchQtsReadersOnEveryShippedPicture) {
 }
 
 // The build decodes the menu's opening pictures ahead; what it compiled in
-// must be every one of them, pixel for pixel as the decoder gives them.
+// must be every one of them, pixel for pixel as the decoder gives them,
+// inflated where asked and by the start's thread alike.
 TEST(PictureDecoders, OpeningPicturesComeDecodedWithTheProgram) {
     const std::vector<PictureAsset> opening = openingPictures(mainMenuScreen());
     ASSERT_EQ(decodedOpeningPictures().size(), opening.size());
-    for (const DecodedPicture& picture : decodedOpeningPictures()) {
-        const QString name = QString::fromUtf8(picture.resource.data(), qsizetype(picture.resource.size()));
-        const QImage built = inflatedOpeningPicture(picture);
-        EXPECT_EQ(built, ours(QStringLiteral(":/assets/") + name + QLatin1String(".jpg"))) << name.toStdString();
-        EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [&](const PictureAsset& asset) {
-            return asset.resource == picture.resource;
-        })) << name.toStdString();
+    for (const bool ahead : {false, true}) {
+        if (ahead) inflateOpeningPicturesAhead();
+        for (const DecodedPicture& picture : decodedOpeningPictures()) {
+            const QString name = QString::fromUtf8(picture.resource.data(), qsizetype(picture.resource.size()));
+            const QImage built = inflatedOpeningPicture(picture);
+            EXPECT_EQ(built, ours(QStringLiteral(":/assets/") + name + QLatin1String(".jpg")))
+                << name.toStdString() << (ahead ? ", inflated ahead" : ", inflated where asked");
+            EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [&](const PictureAsset& asset) {
+                return asset.resource == picture.resource;
+            })) << name.toStdString();
+        }
     }
+    DecodedPicture wrongSize = decodedOpeningPictures().front();
+    ++wrongSize.height;
+    EXPECT_TRUE(inflatedOpeningPicture(wrongSize).isNull()) << "pixels of another size were taken for the picture";
 }
 
 TEST(PictureDecoders, RefuseDamagedData) {

@@ -1,8 +1,10 @@
-// Where the web engine's library is unpacked: a file of the user's runtime
-// folder, gone with its holder, and one left by a menu that is gone removed
-// at the next start while a running menu's stays, a new one included; a memory file where the
-// runtime folder is missing, shared with others, or named so that a list
-// of preloads would part it.
+// Where the web engine's library is unpacked, as the engine's helpers see
+// it: the path, named to them in the environment before any thread, holds
+// nothing until the menu puts the whole copy there, and then the copy, in
+// the user's runtime folder, gone with its holder; one left by a menu that
+// is gone is removed when the next makes its own, while a running menu's
+// stays; a memory file where the runtime folder is missing, shared with
+// others, or named so that a list of preloads would part it.
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -13,14 +15,33 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "disc/disc_names.h"
 #include "host/qt/web_engine_copy_file.h"
+
+extern char** environ;
 
 namespace northwise {
 namespace {
 
-TEST(WebEngineCopyFile, LivesInTheRuntimeFolderWhileHeldAndLeftOnesGo) {
+constexpr std::string_view kCopy = "the library, whole";
+
+// What a helper preloading the path gets: empty where nothing is there yet
+// (its script's test, -s, then preloads nothing).
+std::string atPath(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Makes the copy, writes it whole and puts it at its path, as the menu
+// does once it has opened it.
+bool unpackAndPublish(WebEngineCopyFile& copy) {
+    return copy.make() && write(copy.fd(), kCopy.data(), kCopy.size()) == ssize_t(kCopy.size()) && copy.publish();
+}
+
+TEST(WebEngineCopyFile, IsAtItsPathInTheRuntimeFolderOnlyWhileWholeAndHeld) {
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     const std::string folder = runtime.path().toStdString();
@@ -36,15 +57,25 @@ TEST(WebEngineCopyFile, LivesInTheRuntimeFolderWhileHeldAndLeftOnesGo) {
     std::string path;
     {
         WebEngineCopyFile copy;
-        ASSERT_GE(copy.fd(), 0);
         path = copy.path();
         EXPECT_EQ(std::filesystem::path(path).parent_path(), folder);
-        EXPECT_TRUE(std::filesystem::exists(path));
+        copy.nameToHelpers();
+        EXPECT_EQ(std::getenv(disc::kWebEngineCopyVariable), path);
+        char** const environment = environ;
+
+        ASSERT_TRUE(copy.make());
+        ASSERT_EQ(write(copy.fd(), kCopy.data(), kCopy.size()), ssize_t(kCopy.size()));
+        EXPECT_FALSE(std::filesystem::exists(path)) << "a copy not yet opened whole was at its path";
         EXPECT_FALSE(std::filesystem::exists(left)) << "a copy no menu holds was left";
         EXPECT_TRUE(std::filesystem::exists(held)) << "a running menu's copy was removed";
+        ASSERT_TRUE(copy.publish());
+        EXPECT_EQ(atPath(path), kCopy);
+        EXPECT_EQ(environ, environment) << "putting the copy in place changed the environment under Qt's threads";
+        EXPECT_EQ(std::getenv(disc::kWebEngineCopyVariable), path);
         // The next menu sees this one as running.
         WebEngineCopyFile next;
-        EXPECT_TRUE(std::filesystem::exists(path));
+        ASSERT_TRUE(next.make());
+        EXPECT_EQ(atPath(path), kCopy);
     }
     EXPECT_FALSE(std::filesystem::exists(path)) << "the copy outlived its holder";
     close(holder);
@@ -65,7 +96,7 @@ TEST(WebEngineCopyFile, KeepsItsCopyWhileOtherMenusStart) {
         if (child == 0) {
             for (int start = 0; start < kStarts; ++start) {
                 WebEngineCopyFile copy;
-                if (copy.fd() < 0 || !std::filesystem::exists(copy.path())) _exit(1);
+                if (!unpackAndPublish(copy) || atPath(copy.path()) != kCopy) _exit(1);
             }
             _exit(0);
         }
@@ -95,8 +126,12 @@ TEST(WebEngineCopyFile, IsAMemoryFileWhereTheRuntimeFolderWillNotDo) {
             setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
         }
         WebEngineCopyFile copy;
-        ASSERT_GE(copy.fd(), 0) << shown;
-        EXPECT_EQ(copy.path(), "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(copy.fd())) << shown;
+        EXPECT_TRUE(copy.path().starts_with("/proc/" + std::to_string(getpid()) + "/fd/")) << shown << ": " << copy.path();
+        ASSERT_TRUE(copy.make()) << shown;
+        ASSERT_EQ(write(copy.fd(), kCopy.data(), kCopy.size()), ssize_t(kCopy.size()));
+        EXPECT_EQ(atPath(copy.path()), "") << shown << ": a copy not yet opened whole was at its path";
+        ASSERT_TRUE(copy.publish()) << shown;
+        EXPECT_EQ(atPath(copy.path()), kCopy) << shown;
     }
 }
 

@@ -2,10 +2,8 @@
 // object needs are read from its dynamic section, and a file cut short
 // gives all of them or none; the copy opens only with those it needs
 // opened first from the program's folder (the copy's own folder names
-// none), is then found by its name as a dependency is, and is named to the
-// engine's helpers to preload, in the variable set before any thread, in
-// place. The copied library here is a small one
-// needing another.
+// none), and is then found by its name as a dependency is. The copied
+// library here is a small one needing another.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -17,10 +15,7 @@
 #include <iterator>
 #include <string>
 
-#include "disc/disc_names.h"
 #include "host/qt/web_engine_copy.h"
-
-extern char** environ;
 
 namespace northwise {
 namespace {
@@ -35,8 +30,6 @@ int memoryFileWith(const std::string& bytes) {
     if (fd >= 0 && write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) return -1;
     return fd;
 }
-
-std::string helpersPath(int fd) { return "/helpers/see/" + std::to_string(fd); }
 
 TEST(WebEngineCopy, ReadsTheLibrariesAnObjectNeeds) {
     const std::string module = bytesOf(NORTHWISE_PLAYER_MODULE_FILE);
@@ -54,27 +47,19 @@ TEST(WebEngineCopy, ReadsTheLibrariesAnObjectNeeds) {
 }
 
 TEST(WebEngineCopy, OpensOnlyWithWhatItNeedsFromTheProgramsFolder) {
-    reserveWebEngineCopyVariable();
-    char** const environment = environ;
-    EXPECT_FALSE(openWebEngineCopy(-1, "/proc/self/fd/-1", NORTHWISE_COPIED_LIBRARY_FOLDER));
-    const int empty = memoryFileWith("");
-    EXPECT_FALSE(openWebEngineCopy(empty, helpersPath(empty), NORTHWISE_COPIED_LIBRARY_FOLDER)) << "an empty copy opened";
+    EXPECT_FALSE(openWebEngineCopy(-1, NORTHWISE_COPIED_LIBRARY_FOLDER));
+    EXPECT_FALSE(openWebEngineCopy(memoryFileWith(""), NORTHWISE_COPIED_LIBRARY_FOLDER)) << "an empty copy opened";
     const int copy = memoryFileWith(bytesOf(std::string(NORTHWISE_COPIED_LIBRARY_FOLDER) + "/" NORTHWISE_COPIED_LIBRARY));
     ASSERT_GE(copy, 0);
-    EXPECT_FALSE(openWebEngineCopy(copy, helpersPath(copy), "/nonexistent")) << "the copy opened without the library it needs";
-    EXPECT_STREQ(getenv(disc::kPreloadVariable), "") << "a copy that did not open was named to the helpers";
+    EXPECT_FALSE(openWebEngineCopy(copy, "/nonexistent")) << "the copy opened without the library it needs";
 
-    ASSERT_TRUE(openWebEngineCopy(copy, helpersPath(copy), NORTHWISE_COPIED_LIBRARY_FOLDER)) << dlerror();
+    ASSERT_TRUE(openWebEngineCopy(copy, NORTHWISE_COPIED_LIBRARY_FOLDER)) << dlerror();
     // Found by its name, as the player module's dependency on it is.
     void* byName = dlopen(NORTHWISE_COPIED_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(byName, nullptr) << "the open copy is not found by its name";
     const auto answer = reinterpret_cast<int (*)()>(dlsym(byName, "_Z21northwiseCopiedAnswerv"));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 42);
-    // The helpers preload what the copy needs from the folder by name, then the copy.
-    EXPECT_STREQ(getenv(disc::kPreloadVariable),
-                 (std::string(NORTHWISE_COPIED_LIBRARY_NEEDED) + " " + helpersPath(copy)).c_str());
-    EXPECT_EQ(environ, environment) << "naming the copy moved the environment under the threads reading it";
 }
 
 }  // namespace

@@ -31,10 +31,12 @@ std::string modulePath(const HostPlatform& host) { return host.programFolder() +
 }  // namespace
 
 // The engine's library from memory where the warm-up's reading unpacked it
-// there, before the module that needs it.
+// there, before the module that needs it; the engine's helpers then find
+// it too.
 bool MoviePlayerLoader::openModule() {
-    const WebEngineCopyFile* copy = reading_.webEngineCopy();
-    if (copy && !module_.triedToOpen()) openWebEngineCopy(copy->fd(), copy->path(), host_.programFolder() + "/lib");
+    WebEngineCopyFile* copy = reading_.webEngineCopy();
+    if (copy && !module_.triedToOpen() && openWebEngineCopy(copy->fd(), host_.programFolder() + "/lib"))
+        copy->publish();
     return module_.open(modulePath(host_));
 }
 

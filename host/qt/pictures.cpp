@@ -3,6 +3,7 @@
 #include "assets/opening_pictures.h"
 #include "host/qt/icon_decoder.h"
 #include "host/qt/jpeg_decoder.h"
+#include "host/qt/opening_pictures_ahead.h"
 
 #include <QHash>
 #include <QImage>
@@ -50,19 +51,6 @@ QImage imageFor(const QString& path) {
 }
 
 }  // namespace
-
-// The image wraps the inflated pixels without a copy and frees them with
-// itself.
-QImage inflatedOpeningPicture(const DecodedPicture& picture) {
-    auto* pixels = new QByteArray(qUncompress(picture.compressed.data(), qsizetype(picture.compressed.size())));
-    if (pixels->size() != qsizetype(picture.width) * picture.height * 4) {
-        delete pixels;
-        return {};
-    }
-    return QImage(
-        reinterpret_cast<const uchar*>(pixels->constData()), picture.width, picture.height, picture.width * 4,
-        QImage::Format_RGB32, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels);
-}
 
 const QPixmap& pixmapFor(const PictureAsset& picture, int pictureScale, QSize deviceSize, double devicePixelRatio) {
     static std::map<std::tuple<QString, int, int, double>, QPixmap> pixmaps;

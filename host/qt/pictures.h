@@ -13,8 +13,6 @@
 
 namespace northwise {
 
-struct DecodedPicture;
-
 // The picture as it is drawn `deviceSize` device pixels large, from the set
 // for `pictureScale` (the double set from 2 on, the single one where the
 // double is missing), resampled only where its own size differs. It carries
@@ -24,8 +22,5 @@ QIcon iconFor(const PictureAsset& picture);
 // The hand pointer grown with the pictures: each of its pixels is
 // `pictureScale` device pixels each way.
 const QCursor& handCursor(int pictureScale);
-// An opening picture's pixels as the build compiled them in; a null image
-// when they do not inflate to its size.
-QImage inflatedOpeningPicture(const DecodedPicture& picture);
 
 }  // namespace northwise

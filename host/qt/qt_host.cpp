@@ -62,6 +62,8 @@ void QtHost::warmUpMoviePlayer(const Screen& shown, const std::string& moviePath
         warmUp_ = std::make_unique<MoviePlayerWarmUp>(*playerLoader_, *window, programFolder(), moviePath);
 }
 
+void QtHost::unpackWebEngineInto(WebEngineCopyFile& copy) { playerLoader_->playerFilesReading().unpackInto(copy); }
+
 int QtHost::run() { return windows_.ending() ? 0 : QApplication::exec(); }
 
 float QtHost::twipsPerPixel() const { return density_.twipsPerPixelX; }

@@ -15,6 +15,7 @@ namespace northwise {
 
 class MoviePlayerLoader;
 class MoviePlayerWarmUp;
+class WebEngineCopyFile;
 
 class QtHost : public HostPlatform, private WindowLoop {
 public:
@@ -36,6 +37,10 @@ public:
     // player up on idle for the movie at this path (MoviePlayerWarmUp). The
     // program's end drops it at once.
     void warmUpMoviePlayer(const Screen& shown, const std::string& moviePath);
+
+    // The file the movie player's files' reading unpacks the web engine's
+    // library into, from the disc; it outlives the host.
+    void unpackWebEngineInto(WebEngineCopyFile& copy);
 
     // Runs the event loop until the program ends; gives its exit status.
     int run();

@@ -1,6 +1,6 @@
 // Starts Qt for the program: the one application object, named so that the
-// desktop matches its windows to the installed entry. Made before the host,
-// gone after it.
+// desktop matches its windows to the installed entry, with the opening
+// pictures inflating beside it. Made before the host, gone after it.
 #pragma once
 
 #include <memory>

@@ -65,19 +65,19 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
     QStringList arguments{folder + QLatin1String("/.."), set};
     // The copy takes memory for as long as the menu runs, as a warm engine
     // does; where there is too little, the library's pages are read instead.
-    if (enoughMemoryToWarmUpNow()) copy_ = std::make_unique<WebEngineCopyFile>();
-    if (copy_ && copy_->fd() >= 0) arguments << QStringLiteral("--unpack-to") << QString::number(copy_->fd());
+    if (copy_ && enoughMemoryToWarmUpNow() && copy_->make())
+        arguments << QStringLiteral("--unpack-to") << QString::number(copy_->fd());
     process_.start(readAhead, arguments);
     started_ = process_.waitForStarted();
     return started_;
 }
 
-const WebEngineCopyFile* WarmUpReading::webEngineCopy() const {
+WebEngineCopyFile* WarmUpReading::webEngineCopy() {
     struct stat status {};
     const bool whole = started_ && !running() && process_.exitStatus() == QProcess::NormalExit &&
                        process_.exitCode() == 0 && copy_ && copy_->fd() >= 0 && fstat(copy_->fd(), &status) == 0 &&
                        status.st_size > 0;
-    return whole ? copy_.get() : nullptr;
+    return whole ? copy_ : nullptr;
 }
 
 bool WarmUpReading::running() const { return process_.state() != QProcess::NotRunning; }

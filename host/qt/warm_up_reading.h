@@ -5,13 +5,13 @@
 // process of its own at the lowest I/O priority, which the warm-up stops
 // while the user acts. The player then loads from memory instead of sending
 // the drive across the disc for each page while a click waits behind it.
-// Where memory allows, the read-ahead unpacks the web engine's library from
-// its pack into a file in memory (web_engine_copy_file.h, web_engine_copy.h).
+// Where memory allows and the program gave it a file (unpackInto), the
+// read-ahead unpacks the web engine's library from its pack into that file
+// in memory (web_engine_copy_file.h, web_engine_copy.h).
 #pragma once
 
 #include <QProcess>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "host/qt/web_engine_copy_file.h"
@@ -28,6 +28,9 @@ public:
     // then. False where there is none to read (as when installed), once it
     // has started before, or where the read-ahead does not start.
     bool start(const std::string& programFolder, QObject* context, std::function<void()> finished);
+    // The file the web engine's library is unpacked into, made at the
+    // start where memory allows; it outlives this.
+    void unpackInto(WebEngineCopyFile& copy) { copy_ = &copy; }
     bool running() const;
     // Runs `then` once the reading ends, unless `context` is gone by then.
     void whenFinished(QObject* context, std::function<void()> then);
@@ -41,11 +44,11 @@ public:
     double share() const { return share_; }
     // The file holding the web engine's library, once the reading has
     // unpacked it there whole; else null.
-    const WebEngineCopyFile* webEngineCopy() const;
+    WebEngineCopyFile* webEngineCopy();
 
 private:
     QProcess process_;
-    std::unique_ptr<WebEngineCopyFile> copy_;  // where the read-ahead unpacks the library
+    WebEngineCopyFile* copy_ = nullptr;  // where the read-ahead unpacks the library
     double share_ = 0;
     bool paused_ = false;
     bool started_ = false;

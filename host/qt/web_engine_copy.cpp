@@ -7,11 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <optional>
-
-#include "disc/disc_names.h"
 
 namespace northwise {
 
@@ -53,9 +50,7 @@ std::vector<std::string> librariesNeeded(const char* image, size_t size) {
     return names;
 }
 
-void reserveWebEngineCopyVariable() { setenv(disc::kPreloadVariable, "", 1); }
-
-bool openWebEngineCopy(int fd, const std::string& helpersPath, const std::string& libraryFolder) {
+bool openWebEngineCopy(int fd, const std::string& libraryFolder) {
     struct stat status {};
     if (fd < 0 || fstat(fd, &status) != 0 || status.st_size == 0) return false;
     void* image = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
@@ -63,20 +58,13 @@ bool openWebEngineCopy(int fd, const std::string& helpersPath, const std::string
     const std::vector<std::string> needed = librariesNeeded(static_cast<const char*>(image), size_t(status.st_size));
     munmap(image, size_t(status.st_size));
     if (needed.empty()) return false;
-    // The helpers preload the same, by name: their own search path finds
-    // the program's folder, whatever its name has in it.
-    std::string preload;
     for (const std::string& name : needed) {
         const std::string carried = libraryFolder + "/" + name;
         if (access(carried.c_str(), R_OK) != 0) continue;  // the system's, found as ever
         // Held open for as long as the program runs, as the copy is.
         if (!dlopen(carried.c_str(), RTLD_NOW | RTLD_LOCAL)) return false;
-        preload += name + " ";
     }
-    if (!dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL)) return false;
-    preload += helpersPath;
-    setenv(disc::kPreloadVariable, preload.c_str(), 1);
-    return true;
+    return dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL) != nullptr;
 }
 
 }  // namespace northwise

@@ -8,10 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
+
+#include "disc/disc_names.h"
 
 namespace northwise {
 
@@ -47,48 +48,72 @@ void removeLeftCopies(const std::string& folder) {
     closedir(entries);
 }
 
-// A file of FOLDER, locked before it has a name, so that no other menu
-// starting meanwhile takes it for one left behind; -1 where none could be
-// made. Named by this process's id and the moment, so that a name is never
-// used again: another menu may still remove a gone copy by its name.
-int lockedNewFile(const std::string& folder, std::string& name) {
+// Named by this process's id and the moment, so that a name is never used
+// again: another menu may still remove a gone copy by its name.
+std::string uniqueName(const std::string& folder) {
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return folder + "/" + std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(now.tv_sec) + "." +
+           std::to_string(now.tv_nsec);
+}
+
+// A file of FOLDER with no name yet, locked before it gets one, so that no
+// other menu starting meanwhile takes it for one left behind; -1 where none
+// could be made.
+int lockedUnnamedFile(const std::string& folder) {
     const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) return -1;
-    if (flock(fd, LOCK_SH) == 0) {
-        const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
-        timespec now {};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const std::string unique = std::to_string(getpid()) + "-" + std::to_string(now.tv_sec) + "." + std::to_string(now.tv_nsec);
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            name = folder + "/" + std::string(kPrefix) + unique + "-" + std::to_string(attempt);
-            if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
-            if (errno != EEXIST) break;
-        }
+    if (fd >= 0 && flock(fd, LOCK_SH) != 0) {
+        close(fd);
+        return -1;
     }
-    close(fd);
-    return -1;
+    return fd;
 }
 
 }  // namespace
 
-WebEngineCopyFile::WebEngineCopyFile() {
-    if (const std::string folder = privateRuntimeFolder(); !folder.empty()) {
-        removeLeftCopies(folder);
-        std::string name;
-        fd_ = lockedNewFile(folder, name);
-        if (fd_ >= 0) {
-            path_ = name;
-            named_ = true;
-            return;
-        }
+WebEngineCopyFile::WebEngineCopyFile() : folder_(privateRuntimeFolder()) {
+    if (!folder_.empty()) {
+        path_ = uniqueName(folder_);
+        return;
     }
-    fd_ = memfd_create("northwise-web-engine", MFD_CLOEXEC);
-    if (fd_ >= 0) path_ = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(fd_);
+    // An empty file at the memory file's number until it is whole.
+    placeholder_ = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (placeholder_ >= 0) path_ = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(placeholder_);
 }
 
 WebEngineCopyFile::~WebEngineCopyFile() {
-    if (named_) unlink(path_.c_str());
+    if (published_ && !folder_.empty()) unlink(path_.c_str());
     if (fd_ >= 0) close(fd_);
+    if (placeholder_ >= 0) close(placeholder_);
+}
+
+void WebEngineCopyFile::nameToHelpers() const {
+    if (path_.empty())
+        unsetenv(disc::kWebEngineCopyVariable);
+    else
+        setenv(disc::kWebEngineCopyVariable, path_.c_str(), 1);
+}
+
+bool WebEngineCopyFile::make() {
+    if (made_ || path_.empty()) return fd_ >= 0;
+    made_ = true;
+    if (!folder_.empty()) {
+        removeLeftCopies(folder_);
+        fd_ = lockedUnnamedFile(folder_);
+    } else {
+        fd_ = memfd_create("northwise-web-engine", MFD_CLOEXEC);
+    }
+    return fd_ >= 0;
+}
+
+bool WebEngineCopyFile::publish() {
+    if (published_ || fd_ < 0) return published_;
+    if (!folder_.empty())
+        published_ = linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(fd_)).c_str(), AT_FDCWD, path_.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0;
+    else
+        published_ = dup3(fd_, placeholder_, O_CLOEXEC) == placeholder_;
+    return published_;
 }
 
 }  // namespace northwise

@@ -6,13 +6,23 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <zstd.h>
 
 #include "host/qt/jpeg_decoder.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_model.h"
 
 namespace {
+
+// zstd's strongest ordinary level: built once, inflated at every start,
+// where zstd inflates about four times as fast as zlib and the pixels
+// take 0.35 MB of the program.
+constexpr int kCompressionLevel = 19;
+// A band's pixels: enough bands in the largest picture for the first frame
+// and the thread that inflates ahead to share it.
+constexpr int kBandBytes = 256 * 1024;
 
 // Every byte as a \x escape: no following character can extend one.
 QByteArray stringLiteral(const QByteArray& bytes) {
@@ -52,12 +62,26 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QByteArray symbol = "kPicture" + QByteArray::number(count++);
-        const QByteArray compressed =
-            qCompress(reinterpret_cast<const uchar*>(image.constBits()), image.sizeInBytes(), 9);
-        pixels += "const unsigned char " + symbol + "[] =\n" + stringLiteral(compressed) + ";\n";
+        const int bandRows = std::max(1, kBandBytes / int(image.bytesPerLine()));
+        QByteArray bands;
+        for (int top = 0, band = 0; top < image.height(); top += bandRows, ++band) {
+            const size_t bytes = size_t(std::min(bandRows, image.height() - top)) * size_t(image.bytesPerLine());
+            QByteArray compressed(qsizetype(ZSTD_compressBound(bytes)), Qt::Uninitialized);
+            const size_t size = ZSTD_compress(compressed.data(), size_t(compressed.size()), image.constScanLine(top),
+                                              bytes, kCompressionLevel);
+            if (ZSTD_isError(size)) {
+                std::fprintf(stderr, "%s: %s.jpg does not compress: %s\n", argv[0], name.constData(),
+                             ZSTD_getErrorName(size));
+                return 1;
+            }
+            compressed.truncate(qsizetype(size));
+            const QByteArray bandSymbol = symbol + "Band" + QByteArray::number(band);
+            pixels += "const unsigned char " + bandSymbol + "[] =\n" + stringLiteral(compressed) + ";\n";
+            bands += "    {" + bandSymbol + ", " + QByteArray::number(compressed.size()) + "},\n";
+        }
+        pixels += "constexpr std::span<const unsigned char> " + symbol + "[] = {\n" + bands + "};\n";
         table += "    {\"" + name + "\", " + QByteArray::number(image.width()) + ", " +
-                 QByteArray::number(image.height()) + ", {" + symbol + ", " +
-                 QByteArray::number(compressed.size()) + "}},\n";
+                 QByteArray::number(image.height()) + ", " + QByteArray::number(bandRows) + ", " + symbol + "},\n";
     }
     QFile output(QFile::decodeName(argv[2]));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
