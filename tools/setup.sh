@@ -38,8 +38,9 @@ NORTHWISE_TEST_PACKAGES=(
   desktop-file-utils appstream lintian debootstrap bubblewrap
   python3-fusepy
   dbus at-spi2-core python3-pyatspi
-  # Wine's 32-bit half runs the Windows edition, a 32-bit program.
-  wine wine64 wine32:i386 openbox
+  # Wine's 32-bit half runs the Windows edition, a 32-bit program, and
+  # prints through its own print-system library (only recommended).
+  wine wine64 wine32:i386 libcups2:i386 openbox
   chromium
   # The browser edition's engines and their drivers (Firefox's is
   # puppeteer-core, from npm).
