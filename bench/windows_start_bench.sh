@@ -20,10 +20,14 @@ rounds=${1:-30}
 bare="$build/windows/bench/bare_win32_window.exe"
 first_frame="$build/bench/northwise-bench-first-frame"
 
+# The Windows build's own objdump, as its toolchain file named it.
+objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$build/windows/CMakeCache.txt")
+[ -x "$objdump" ] || nw_fail "the Windows build in $build/windows names no objdump"
+
 # SECTION's size in the program file, from its section table.
 section_size() {
     local hex
-    hex=$(x86_64-w64-mingw32-objdump -h "$1" | awk -v name="$2" '$2 == name { print $3 }')
+    hex=$("$objdump" -h "$1" | awk -v name="$2" '$2 == name { print $3 }')
     [ -n "$hex" ] || nw_fail "$1 has no $2 section"
     echo $((16#$hex))
 }
@@ -34,7 +38,7 @@ echo "northwise.exe: $whole bytes ($(mib "$whole")); resource section $resources
     "without it $((whole - resources)) bytes ($(mib $((whole - resources))))"
 echo "bare_win32_window.exe: $(stat -c %s "$bare") bytes"
 # The rest are loaded at their first use, after the first frame.
-echo "DLLs northwise.exe loads at start:" $(x86_64-w64-mingw32-objdump -p "$menu" | awk '/DLL Name:/ { print $3 }')
+echo "DLLs northwise.exe loads at start:" $("$objdump" -p "$menu" | awk '/DLL Name:/ { print $3 }')
 
 # The bare window takes the menu's own client size, as the menu reports it.
 client=$(QT_QPA_PLATFORM=offscreen "$build/northwise-snapshot" --facts 2>"$work/facts.err" | awk '$1 == "window" && $2 == "frmMain" { print $3, $4 }')

@@ -10,10 +10,10 @@ NORTHWISE_PACKAGES=(
   qt6-wayland
   fonts-dejavu-core
 )
-# What the windows target needs: the cross compiler and the JPEG decoder's
-# header.
+# What the windows target needs: the cross compiler (for 32-bit Windows,
+# host/win32/mingw-w64.cmake) and the JPEG decoder's header.
 NORTHWISE_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 libstb-dev
+  g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686 libstb-dev
 )
 # What the browser edition (the web target) needs: Debian's Emscripten.
 NORTHWISE_WEB_PACKAGES=(emscripten)
@@ -38,7 +38,9 @@ NORTHWISE_TEST_PACKAGES=(
   desktop-file-utils appstream lintian debootstrap bubblewrap
   python3-fusepy
   dbus at-spi2-core python3-pyatspi
-  wine wine64 openbox
+  # Wine's 32-bit half runs the Windows edition, a 32-bit program, and
+  # prints through its own print-system library (only recommended).
+  wine wine64 wine32:i386 libcups2:i386 openbox
   chromium
   # The browser edition's engines and WebKitGTK's driver (Chromium's and
   # Firefox's is puppeteer-core, from npm).
@@ -59,6 +61,16 @@ northwise_install() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  # A package of another architecture (PACKAGE:ARCH) needs that
+  # architecture's lists, read by the update below.
+  local package architecture
+  for package in "${missing[@]}"; do
+    architecture=${package##*:}
+    [ "$architecture" != "$package" ] || continue
+    [ "$architecture" = "$(dpkg --print-architecture)" ] ||
+      dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+      "${sudo[@]}" dpkg --add-architecture "$architecture"
+  done
   # sudo drops the environment, so the setting goes through env; other apt
   # runs may hold the lock for a while.
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq

@@ -52,11 +52,19 @@ std::wstring quoted(const std::wstring& argument) {
     return out + L"\"";
 }
 
+// This 32-bit program is shown the 32-bit Program Files folder under both
+// of its names on 64-bit Windows; Windows names the other in ProgramW6432.
+std::wstring programFiles64() {
+    std::array<wchar_t, MAX_PATH + 1> path{};
+    const DWORD length = GetEnvironmentVariableW(L"ProgramW6432", path.data(), static_cast<DWORD>(path.size()));
+    return length < path.size() ? std::wstring(path.data(), length) : std::wstring();
+}
+
 }  // namespace
 
 std::optional<std::wstring> installedEdge() {
-    for (const KNOWNFOLDERID* id : {&FOLDERID_ProgramFilesX86, &FOLDERID_ProgramFiles, &FOLDERID_LocalAppData}) {
-        const std::wstring folder = knownFolder(*id);
+    for (const std::wstring& folder : {knownFolder(FOLDERID_ProgramFilesX86), knownFolder(FOLDERID_ProgramFiles),
+                                       programFiles64(), knownFolder(FOLDERID_LocalAppData)}) {
         if (folder.empty()) continue;
         const std::wstring edge = folder + kEdgeInFolder;
         const DWORD attributes = GetFileAttributesW(edge.c_str());

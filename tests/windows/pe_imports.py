@@ -1,4 +1,4 @@
-"""Lists the functions a 64-bit Windows program imports, one "DLL FUNCTION" a
+"""Lists the functions a 32-bit Windows program imports, one "DLL FUNCTION" a
 line: those Windows binds at start (the import directory) and those bound at
 their first call (delay-load descriptors, which GNU ld leaves out of the
 header's directory: found as the records that name a DLL string of the file).
@@ -9,8 +9,8 @@ import sys
 
 data = open(sys.argv[1], "rb").read()
 pe = struct.unpack_from("<I", data, 0x3C)[0]
-if data[pe:pe + 4] != b"PE\0\0" or struct.unpack_from("<H", data, pe + 24)[0] != 0x20B:
-    sys.exit(f"{sys.argv[1]} is not a 64-bit Windows program")
+if data[pe:pe + 4] != b"PE\0\0" or struct.unpack_from("<H", data, pe + 24)[0] != 0x10B:
+    sys.exit(f"{sys.argv[1]} is not a 32-bit Windows program")
 section_count, _, _, _, optional_size = struct.unpack_from("<HIIIH", data, pe + 6)
 sections = []
 for i in range(section_count):
@@ -40,13 +40,13 @@ def text_at(rva):
 
 def functions(table_rva):
     at = file_offset(table_rva)
-    while thunk := struct.unpack_from("<Q", data, at)[0]:
+    while thunk := struct.unpack_from("<I", data, at)[0]:
         # By ordinal, or the RVA of a 2-byte hint and the name.
-        yield f"#{thunk & 0xFFFF}" if thunk >> 63 else text_at((thunk & 0x7FFFFFFF) + 2)
-        at += 8
+        yield f"#{thunk & 0xFFFF}" if thunk >> 31 else text_at((thunk & 0x7FFFFFFF) + 2)
+        at += 4
 
 
-imports_rva = struct.unpack_from("<I", data, pe + 24 + 112 + 8)[0]
+imports_rva = struct.unpack_from("<I", data, pe + 24 + 96 + 8)[0]
 at = file_offset(imports_rva)
 while True:
     names_rva, _, _, dll_rva, bound_rva = struct.unpack_from("<IIIII", data, at)

@@ -69,19 +69,20 @@ struct GroupIconEntry {
 };
 #pragma pack(pop)
 
+// A named function, not a lambda: a callback of Windows' own convention
+// (__stdcall on 32-bit x86).
+BOOL CALLBACK addNamedGroup(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR groups) {
+    if (!IS_INTRESOURCE(name)) reinterpret_cast<std::vector<std::wstring>*>(groups)->push_back(name);
+    return TRUE;
+}
+
 TEST(ProgramIdentity, FirstIconGroupHoldsEverySizeInFullColourTheLargestAsPng) {
     HMODULE program =
         LoadLibraryExW(kProgram.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_TRUE(program) << "cannot open " << NORTHWISE_PROGRAM << " for its resources";
     // The groups by name, in the order Windows keeps them.
     std::vector<std::wstring> groups;
-    EnumResourceNamesW(
-        program, RT_GROUP_ICON,
-        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-            if (!IS_INTRESOURCE(name)) reinterpret_cast<std::vector<std::wstring>*>(found)->push_back(name);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&groups));
+    EnumResourceNamesW(program, RT_GROUP_ICON, addNamedGroup, reinterpret_cast<LONG_PTR>(&groups));
     ASSERT_FALSE(groups.empty()) << "no named icon group";
     const auto entriesOf = [program](const std::wstring& name) {
         HRSRC group = FindResourceW(program, name.c_str(), RT_GROUP_ICON);
