@@ -6,9 +6,9 @@
 'use strict';
 
 var NorthwisePage = (function () {
-  // The folder this script lies in: the program's files, pictures and
-  // documents are named relative to it.
-  const filesFolder = document.currentScript.src.replace(/\/[^/]*$/, '');
+  // The program's files, pictures and documents lie in the folder the page
+  // names on its menu element (this script is written into the page).
+  const filesFolder = new URL(document.getElementById('menu').dataset.filesFolder, document.baseURI).href;
   const ratio = window.devicePixelRatio || 1;
   const windows = new Map();
   const pictures = new Map();
