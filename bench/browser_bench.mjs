@@ -1,8 +1,8 @@
 // The browser edition in Chromium, from file://: the menu's first frame
 // against a bare page that shows the same opening pictures, alternating in
 // one run, each sample in a browser of its own; and the edition's own code
-// (its script with the WebAssembly inside, the page's script, style and
-// movie stage, the page itself), without Ruffle and the pictures.
+// (its script with the WebAssembly inside, the page with its script, style
+// and movie stage written in), without Ruffle and the pictures.
 // Usage: node browser_bench.mjs DISC_ROOT NODE_MODULES [SAMPLES]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -20,7 +20,7 @@ if (!discRoot || !nodeModules) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const files = ['Northwise.html', 'browser/northwise.js', 'browser/page.js', 'browser/page.css', 'browser/movie_stage.js'];
+const files = ['Northwise.html', 'browser/northwise.js'];
 let bytes = 0, packed = 0;
 for (const file of files) {
   const content = fs.readFileSync(path.join(discRoot, file));

@@ -6,9 +6,9 @@
 'use strict';
 
 var NorthwisePage = (function () {
-  // The folder this script lies in: the program's files, pictures and
-  // documents are named relative to it.
-  const filesFolder = document.currentScript.src.replace(/\/[^/]*$/, '');
+  // The program's files, pictures and documents lie in the folder the page
+  // names on its menu element (this script is written into the page).
+  const filesFolder = new URL(document.getElementById('menu').dataset.filesFolder, document.baseURI).href;
   const ratio = window.devicePixelRatio || 1;
   const windows = new Map();
   const pictures = new Map();
@@ -191,8 +191,12 @@ var NorthwisePage = (function () {
       picture.className = 'nw-picture';
       const ring = document.createElement('canvas');
       ring.className = 'nw-ring';
+      // The offered elements are laid out only once the first frame is drawn:
+      // laying out their text first (the page's first text) held the
+      // opening pictures back.
       const layer = document.createElement('div');
       layer.className = 'nw-offered';
+      layer.hidden = true;
       frame.append(picture, ring, layer);
       const state = { id, frame, picture, ring, layer, root: frame, offered: [], buttons: new Map(), later: [],
                       steps: [], ringStep: null, frames: 0, width: 0, height: 0, shown: false, modal: false };
@@ -273,6 +277,9 @@ var NorthwisePage = (function () {
         draw(state, steps.filter((step) => !step.file || step.image), ring);
         if (!state.drawn) {
           state.drawn = performance.now();
+          state.layer.hidden = false;
+          const focused = state.offered[state.focusedIndex];
+          if (focused) focused.focus({ preventScroll: true });
           setTimeout(() => state.later.forEach(picture), 0);
         }
         window.dispatchEvent(new CustomEvent('northwise-frame', { detail: id }));
@@ -290,6 +297,8 @@ var NorthwisePage = (function () {
       else element.removeAttribute('aria-pressed');
       place(element, x, y, width, height);
       element.hidden = !shown;
+      if (focused) state.focusedIndex = index;
+      else if (state.focusedIndex === index) state.focusedIndex = undefined;
       if (focused && document.activeElement !== element) element.focus({ preventScroll: true });
     },
 

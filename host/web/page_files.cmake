@@ -1,6 +1,6 @@
 # The browser edition's files around the program (the target NAME): the page
-# at the disc's root, and in its files folder (NORTHWISE_PROGRAM_DIR) the
-# page's script and style, the movie stage, the pictures as they are (both
+# at the disc's root with its script, style and movie stage written in, and
+# in its files folder (NORTHWISE_PROGRAM_DIR) the pictures as they are (both
 # sets), the pointer, the icon, and the movie with its player
 # (movie_files.cmake).
 function(northwise_web_page_files name)
@@ -11,15 +11,16 @@ function(northwise_web_page_files name)
   add_custom_command(OUTPUT ${page}
     COMMAND node $<TARGET_FILE:northwise-opening-preloads> ${files_folder} > ${preloads}
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${web}/Northwise.html.in -DPRELOADS=${preloads} -DOUTPUT=${page}
+      -DSTYLE=${web}/page.css -DSCRIPT=${web}/page.js -DMOVIE_STAGE=${web}/movie_stage.js
       -Dfiles_folder=${files_folder} -P ${web}/fill_page.cmake
     DEPENDS northwise-opening-preloads ${web}/Northwise.html.in ${web}/fill_page.cmake
-    COMMENT "Writing the page with its opening pictures' preloads"
+      ${web}/page.css ${web}/page.js ${web}/movie_stage.js
+    COMMENT "Writing the page with its style, its scripts and its opening pictures' preloads"
     VERBATIM)
 
   file(GLOB pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.jpg ${PROJECT_SOURCE_DIR}/assets/*.cur)
   add_custom_target(${name}-page ALL DEPENDS ${page})
-  set(copies ${web}/page.js page.js ${web}/page.css page.css ${web}/movie_stage.js movie_stage.js
-    ${PROJECT_SOURCE_DIR}/assets/northwise.ico northwise.ico)
+  set(copies ${PROJECT_SOURCE_DIR}/assets/northwise.ico northwise.ico)
   foreach(picture ${pictures})
     get_filename_component(file_name ${picture} NAME)
     list(APPEND copies ${picture} assets/${file_name})
