@@ -1,5 +1,5 @@
 // Program entry: creates the host, loads the main window and runs until the
-// menu ends.
+// menu ends; the process ends as soon as the host is gone (leaveProgram).
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -33,10 +33,14 @@ int main(int argc, char** argv) {
     }
     northwise::reserveWebEngineCopyVariable();
     const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
-    northwise::QtHost host;
-    northwise::MainMenu menu(host);
-    northwise::Screen& frmMain = menu.load();
-    host.showWindow(frmMain, northwise::ShowMode::Modeless);
-    host.warmUpMoviePlayer(frmMain, northwise::programFilePath(host.programFolder(), northwise::kOverviewMovie));
-    return host.run();
+    int status = 0;
+    {
+        northwise::QtHost host;
+        northwise::MainMenu menu(host);
+        northwise::Screen& frmMain = menu.load();
+        host.showWindow(frmMain, northwise::ShowMode::Modeless);
+        host.warmUpMoviePlayer(frmMain, northwise::programFilePath(host.programFolder(), northwise::kOverviewMovie));
+        status = host.run();
+    }
+    northwise::leaveProgram(status);
 }

@@ -1,6 +1,8 @@
 #include "host/qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 namespace northwise {
 
@@ -13,5 +15,13 @@ QtToolkit::QtToolkit(int& argc, char** argv, std::string_view desktopFileName)
 }
 
 QtToolkit::~QtToolkit() = default;
+
+// The display server closes the windows with the connection, and the web
+// engine's helpers end when their channels to this process close; nothing
+// else of Qt's holds work that must be finished.
+void leaveProgram(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 }  // namespace northwise

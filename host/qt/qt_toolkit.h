@@ -1,6 +1,7 @@
 // Starts Qt for the program: the one application object, named so that the
-// desktop matches its windows to the installed entry. Made before the host,
-// gone after it.
+// desktop matches its windows to the installed entry. Made before the host;
+// once the host is gone, leaveProgram() ends the process without tearing Qt
+// down.
 #pragma once
 
 #include <memory>
@@ -21,5 +22,12 @@ public:
 private:
     std::unique_ptr<QApplication> application_;
 };
+
+// Ends the process with this status once the host, with its windows,
+// players and helpers, is gone: what it printed is flushed, and the
+// application object is left as it is. Its teardown on Wayland waits for
+// the display's event thread, which on a loaded machine can sit in its read
+// for good, keeping a menu with no window alive and its disc busy.
+[[noreturn]] void leaveProgram(int status);
 
 }  // namespace northwise
