@@ -1,5 +1,6 @@
 // Program entry: creates the host, loads the main window and runs until the
-// menu ends; the process ends as soon as the host is gone (leaveProgram).
+// menu ends; the process ends as soon as the host and what main holds are
+// gone (leaveProgram), Qt left as it is.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -32,9 +33,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     northwise::reserveWebEngineCopyVariable();
-    const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
     int status = 0;
     {
+        const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
         northwise::QtHost host;
         northwise::MainMenu menu(host);
         northwise::Screen& frmMain = menu.load();

@@ -6,15 +6,14 @@
 
 namespace northwise {
 
-QtToolkit::QtToolkit(int& argc, char** argv, std::string_view desktopFileName)
-    : application_(std::make_unique<QApplication>(argc, argv)) {
+// The application object is never deleted (leaveProgram).
+QtToolkit::QtToolkit(int& argc, char** argv, std::string_view desktopFileName) {
+    new QApplication(argc, argv);
     // Wayland compositors match the windows to the entry by this name; on
     // X11 docks use the window class, the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(
         QString::fromUtf8(desktopFileName.data(), static_cast<qsizetype>(desktopFileName.size())));
 }
-
-QtToolkit::~QtToolkit() = default;
 
 // The display server closes the windows with the connection, and the web
 // engine's helpers end when their channels to this process close; nothing

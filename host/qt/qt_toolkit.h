@@ -1,13 +1,9 @@
 // Starts Qt for the program: the one application object, named so that the
 // desktop matches its windows to the installed entry. Made before the host;
-// once the host is gone, leaveProgram() ends the process without tearing Qt
-// down.
+// never torn down: once the host is gone, leaveProgram() ends the process.
 #pragma once
 
-#include <memory>
 #include <string_view>
-
-class QApplication;
 
 namespace northwise {
 
@@ -15,12 +11,8 @@ class QtToolkit {
 public:
     // desktopFileName: the desktop entry's name without ".desktop".
     QtToolkit(int& argc, char** argv, std::string_view desktopFileName);
-    ~QtToolkit();
     QtToolkit(const QtToolkit&) = delete;
     QtToolkit& operator=(const QtToolkit&) = delete;
-
-private:
-    std::unique_ptr<QApplication> application_;
 };
 
 // Ends the process with this status once the host, with its windows,
