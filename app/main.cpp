@@ -1,5 +1,6 @@
 // Program entry: creates the host, loads the main window and runs until the
-// menu ends.
+// menu ends; the process ends as soon as the host and what main holds are
+// gone (leaveProgram), Qt left as it is.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -31,15 +32,20 @@ int main(int argc, char** argv) {
                      argv[0]);
         return EXIT_FAILURE;
     }
-    // Named to the engine's helpers before Qt starts any thread.
-    northwise::WebEngineCopyFile webEngineCopy;
-    webEngineCopy.nameToHelpers();
-    const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
-    northwise::QtHost host;
-    host.unpackWebEngineInto(webEngineCopy);
-    northwise::MainMenu menu(host);
-    northwise::Screen& frmMain = menu.load();
-    host.showWindow(frmMain, northwise::ShowMode::Modeless);
-    host.warmUpMoviePlayer(frmMain, northwise::programFilePath(host.programFolder(), northwise::kOverviewMovie));
-    return host.run();
+    int status = 0;
+    {
+        // Named to the engine's helpers before Qt starts any thread, and
+        // inside the block so that its file is gone before the process ends.
+        northwise::WebEngineCopyFile webEngineCopy;
+        webEngineCopy.nameToHelpers();
+        const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
+        northwise::QtHost host;
+        host.unpackWebEngineInto(webEngineCopy);
+        northwise::MainMenu menu(host);
+        northwise::Screen& frmMain = menu.load();
+        host.showWindow(frmMain, northwise::ShowMode::Modeless);
+        host.warmUpMoviePlayer(frmMain, northwise::programFilePath(host.programFolder(), northwise::kOverviewMovie));
+        status = host.run();
+    }
+    northwise::leaveProgram(status);
 }

@@ -3,17 +3,16 @@
 # window (Qt's Wayland plugin is there), and the host test drives the menu
 # on the same compositor.
 # Usage: wayland_test.sh PATH/TO/northwise PATH/TO/wayland_host_test
-source "$(dirname "$0")/../support/polling.sh"
+source "$(dirname "$0")/../support/weston.sh"
 program=$1
 host_test=$2
 
 runtime=$(mktemp -d /tmp/northwise-wayland.XXXXXX)
-chmod 700 "$runtime"
 NW_CHECK_ERR="$runtime/check.err"
-weston_pid=
+NW_WESTON_PID=
 program_pid=
 cleanup() {
-    nw_stop $program_pid $weston_pid
+    nw_stop $program_pid $NW_WESTON_PID
     rm -rf "$runtime"
 }
 nw_at_exit cleanup
@@ -21,13 +20,10 @@ nw_fail_details() {
     for log in "$runtime"/*.log; do echo "--- $log:"; tail -n 30 "$log"; done
 }
 
-export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=northwise-test XDG_SESSION_TYPE=wayland
+nw_start_weston "$runtime"
+export "${NW_WAYLAND_ENV[@]}"
 unset QT_QPA_PLATFORM
 unset DISPLAY
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
-    --no-config --idle-time=0 >"$runtime/weston.log" 2>&1 &
-weston_pid=$!
-nw_wait_until 20 "Weston's socket" test -S "$runtime/$WAYLAND_DISPLAY"
 
 # The window is up once the program has titled it and drawn into a buffer.
 WAYLAND_DEBUG=client "$program" >"$runtime/program.log" 2>&1 &

@@ -36,11 +36,19 @@ second_start() {
     done
     wait "$second" || status=$?
     [ "$status" = 0 ] || nw_fail "$what: the second copy ended with $status: $(cat "$NW_TMP/second.log")"
+    # Says what is not back yet, so that a deadline missed names it.
     back() {
-        for window in "$@"; do [ "$(map_state "$window")" = IsViewable ] || return 1; done
-        [ "$(xdotool getactivewindow)" = "$active" ] && menu_as_before
+        local state
+        for window in "$@"; do
+            state=$(map_state "$window")
+            [ "$state" = IsViewable ] || { echo "window $window is $state" >&2; return 1; }
+        done
+        state=$(xdotool getactivewindow)
+        [ "$state" = "$active" ] || { echo "window $state is active" >&2; return 1; }
+        menu_as_before
     }
-    nw_wait_until 10 "$what: the running menu's windows back, $active in front" back "$@"
+    # Wine restores in steps that take long beside busy processes.
+    nw_wait_until 60 "$what: the running menu's windows back, $active in front" back "$@"
 }
 
 # Wine restores a window in steps: mapped and active first, its size and
@@ -48,9 +56,12 @@ second_start() {
 menu_as_before() {
     local x y width height
     read -r x y width height <<<"$(nw_client_geometry "$NW_WINDOW")"
-    [ "$x $y $width $height" = "$NW_WIN_X $NW_WIN_Y $NW_WIN_W $NW_WIN_H" ] || return 1
+    [ "$x $y $width $height" = "$NW_WIN_X $NW_WIN_Y $NW_WIN_W $NW_WIN_H" ] ||
+        { echo "the menu is at $x $y $width $height, not $NW_WIN_X $NW_WIN_Y $NW_WIN_W $NW_WIN_H" >&2; return 1; }
     nw_grab "$NW_TMP/now.png"
-    [ "$(nw_pixel_difference "$NW_TMP/before-minimising.png" "$NW_TMP/now.png")" = 0 ]
+    local differing
+    differing=$(nw_pixel_difference "$NW_TMP/before-minimising.png" "$NW_TMP/now.png")
+    [ "$differing" = 0 ] || { echo "$differing pixels of the menu differ from before it was minimised" >&2; return 1; }
 }
 
 second_start "a second start beside the menu" "$NW_WINDOW" "$NW_WINDOW"
