@@ -5,6 +5,7 @@
 Module['instantiateWasm'] = function (imports, receiveInstance) {
   var text = wasmBinaryFile.slice(dataURIPrefix.length);
   var bytes = typeof Uint8Array.fromBase64 === 'function' ? Uint8Array.fromBase64(text) : tryParseAsDataURI(wasmBinaryFile);
-  WebAssembly.instantiate(bytes, imports).then(function (result) { receiveInstance(result.instance); });
+  // A failed compile ends the program as Emscripten's own start would.
+  WebAssembly.instantiate(bytes, imports).then(function (result) { receiveInstance(result.instance); }, abort);
   return {};
 };
