@@ -3,8 +3,8 @@
 # parts of: quiet while they fit, else one line naming each stale file and
 # the command that records the sets again, and the stale files listed for
 # the disc build, which leaves their parts out. Run on a small disc tree of its
-# own, with its own copy of the check beside sets made for that tree; then
-# on the disc as built, when there is one.
+# own, with sets made for that tree; then on the disc as built, when there
+# is one.
 #   check_sets_test.py [DISC_TREE]
 import hashlib
 import os
@@ -35,8 +35,8 @@ SETS = {
 WHOLE = {"start": "northwise/northwise", "movie": "northwise/player/ruffle.core.js"}
 
 
-def run_check(tree, folder):
-    return subprocess.run(["bash", os.path.join(folder, "check_sets.sh"), tree], capture_output=True, text=True)
+def run_check(tree, sets=None):
+    return subprocess.run(["bash", CHECK, tree] + ([sets] if sets else []), capture_output=True, text=True)
 
 
 class SmallDisc(unittest.TestCase):
@@ -48,9 +48,8 @@ class SmallDisc(unittest.TestCase):
         self.work = tempfile.mkdtemp(prefix="northwise-check-sets.")
         self.addCleanup(shutil.rmtree, self.work)
         self.tree = os.path.join(self.work, "disc")
-        self.sets = os.path.join(self.work, "tools", "disc")
+        self.sets = os.path.join(self.work, "sets")
         os.makedirs(self.sets)
-        shutil.copy(CHECK, self.sets)
         for path, content in FILES.items():
             os.makedirs(os.path.dirname(os.path.join(self.tree, path)), exist_ok=True)
             with open(os.path.join(self.tree, path), "wb") as file:
@@ -108,7 +107,7 @@ class SmallDisc(unittest.TestCase):
 @unittest.skipUnless(BUILT_TREE and os.path.isdir(BUILT_TREE or ""), "no disc built")
 class BuiltDisc(unittest.TestCase):
     def test_the_sets_fit_the_disc_as_built(self):
-        result = run_check(BUILT_TREE, os.path.dirname(CHECK))
+        result = run_check(BUILT_TREE)
         self.assertEqual(result.returncode, 0, result.stderr.strip())
 
 

@@ -19,6 +19,9 @@ import sys
 
 from free_skip import FREE_SKIP
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "disc"))
+from disc_set import Line, write  # noqa: E402
+
 PAGE = 4096
 GAP_READ = 1024 * 1024
 
@@ -70,10 +73,9 @@ def main():
         if path in before_the_set:
             continue
         if path in own:
-            print(path)
+            write([Line(path)])
             continue
-        for begin, end in merged(ranges, os.path.getsize(os.path.join(tree, path))):
-            print(path, begin, end - begin)
+        write(Line(path, begin, end - begin) for begin, end in merged(ranges, os.path.getsize(os.path.join(tree, path))))
 
 
 if __name__ == "__main__":
