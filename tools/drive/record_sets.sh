@@ -92,7 +92,7 @@ recorded="$build/recorded-sets"
 mkdir -p "$recorded"
 write() {
     local set="$recorded/$1_set"
-    "$top/tools/drive/start_set.py" "$1" "$2" "$work/disc/root" "$work/disc/own-files" >"$set.txt"
+    "$top/tools/drive/start_set.py" "$1" "$2" "$work/disc/root" "$work/disc/own-files" "$work/disc/laid-first" >"$set.txt"
     (cd "$work/disc/root" && disc_set parted "$set.txt" | xargs -r -d '\n' sha256sum) >"$set.sha256"
     echo "$1 set: $(disc_set summary "$set.txt")"
 }

@@ -5,9 +5,10 @@
 # file's parts in its own order, as the read-ahead reads them in one pass.
 # The program's own files (OWN_FILES lists them) change with every build,
 # so they are named alone, to be read whole; recorded parts are kept only
-# for the files that come from Debian.
+# for the files that come from Debian. What the disc lays before the sets
+# (LAID_FIRST lists it: the start file reads it itself) is left out.
 #
-#   start_set.py start|movie READS_LOG DISC_TREE OWN_FILES > BUILD_DIR/recorded-sets/KIND_set.txt
+#   start_set.py start|movie READS_LOG DISC_TREE OWN_FILES LAID_FIRST > BUILD_DIR/recorded-sets/KIND_set.txt
 #
 # A drive skips FREE_SKIP without an access, so shorter gaps between
 # parts are left out; a longer gap costs an access (0.1 s from a DVD, what
@@ -24,12 +25,6 @@ from disc_set import Line, write  # noqa: E402
 
 PAGE = 4096
 GAP_READ = 1024 * 1024
-
-
-def laid_first():
-    """What the disc lays before the sets, which the start file reads itself."""
-    listed = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "disc", "laid_first.txt")
-    return {line.strip() for line in open(listed) if line.strip() and not line.startswith("#")}
 
 
 def parts_by_file(log):
@@ -62,13 +57,13 @@ WHEN = {
 
 
 def main():
-    kind, log, tree, own_files = sys.argv[1:]
+    kind, log, tree, own_files, laid_first = sys.argv[1:]
     own = {line.strip() for line in open(own_files)}
+    before_the_set = {line.strip() for line in open(laid_first)}
     print(f"# The parts of the disc's files the menu reads {WHEN[kind]}, in")
     print("# the order it first reads each file: PATH OFFSET LENGTH, or PATH alone for")
     print("# the program's own files, read whole. Written by tools/drive/record_sets.sh")
     print("# with checksums of the other files beside it; read by tools/disc/make_disc.sh.")
-    before_the_set = laid_first()
     for path, ranges in parts_by_file(log).items():
         if path in before_the_set:
             continue
