@@ -3,8 +3,8 @@
 # parts of: each was recorded with the checksums of those files as the disc
 # carries them (start_set.sha256, movie_set.sha256), and a file changed
 # since (a new build of a library) has its parts elsewhere; a file read
-# whole that the disc no longer has (a new release of Ruffle renames its
-# files) is stale too. Quiet when they
+# whole that the disc no longer has, or a folder read whole (Ruffle's
+# runtime) that has no file left, is stale too. Quiet when they
 # fit; else the stale files on standard output, one a line, one line on
 # standard error naming them and the command that records the sets again,
 # and status 1.
