@@ -6,17 +6,12 @@
 read_facts() { grep -v '^#' "$1" | sed '/^$/d'; }
 # disc_set COMMAND ARGUMENT...: what a step asks of a set (disc_set.py).
 disc_set() { "$here/disc_set.py" "$@"; }
-# disc_name kNAME: a name the disc's parts share (disc/disc_names.h).
-disc_name() { sed -nE "s/^constexpr char $1\[\] = \"([^\"]*)\";\$/\1/p" "$shipped/disc_names.h"; }
+source "$here/disc_names.sh"
 menu=$(disc_name kMenuFolder)
 autorun=$(disc_name kAutorun)
 start_file=$(disc_name kStartFile)
 stage="$out/root"
 app="$stage/$menu"
-# with_disc_names SCRIPT: the script with @kNAME@ written as the name.
-with_disc_names() {
-  sed -E "$(sed -nE 's/^constexpr char (k[A-Za-z]+)\[\] = "([^"]*)";$/s|@\1@|\2|g/p' "$shipped/disc_names.h")" "$1"
-}
 older_systems=$(disc_name kOlderSystems)
 start_set=$(disc_name kStartSet)
 warm_up_set=$(disc_name kWarmUpSet)

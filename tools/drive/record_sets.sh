@@ -32,6 +32,8 @@ probe="$build/tools/drive/northwise-click-after-start"
 [ -n "${DISPLAY:-}" ] || exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build"
 source "$top/tools/drive/drive.sh"
 disc_set() { "$top/tools/disc/disc_set.py" "$@"; }
+source "$top/tools/disc/disc_names.sh"
+warm_up_set="$(disc_name kMenuFolder)/$(disc_name kWarmUpSet)"
 
 work=$(mktemp -d /tmp/northwise-sets.XXXXXX)
 mount_point="$work/medium"
@@ -71,7 +73,7 @@ record() {
     # the sets' passes (the pack is never mapped).
     awk -v from="$(awk -v line="$from" '$1 == line { print $3 }' "$work/clicks.log")" \
         -v until="$(awk -v line="$until" '$1 == line { print $3 }' "$work/clicks.log")" \
-        -v pack="/$(disc_set paths "$work/disc/root/northwise/warm-up-set")" \
+        -v pack="/$(disc_set paths "$work/disc/root/$warm_up_set")" \
         '$1 > from + 0 && $1 <= until + 0 && $7 != pack' "$work/drive.log" >>"$work/$set.log"
 }
 
