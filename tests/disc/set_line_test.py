@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # The disc build's reader of the sets' lines (tools/disc/disc_set.py) on the
 # cases the read-ahead's reader is held to as well (set_lines.txt).
 #   set_line_test.py

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # The start set made from a start's reads: which gaps between the pages a
 # start used the read-ahead skips and which it reads through; which folders
 # it names whole; and which of the movie's parts the start reads with its own.

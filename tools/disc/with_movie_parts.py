@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # The start set as the start reads it: the recorded start set and the movie
 # set's parts that lie among its own, within what a drive skips without an
 # access (256 KiB) of a part of the same file, each file's parts merged in

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # Turns the simulated drive's log of a start (recorded with --exact, so it
 # holds only the pages the start used) into one of the disc's sets: each
 # file's parts, the files in the order the start first read them, each
