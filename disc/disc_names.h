@@ -6,6 +6,12 @@
 
 namespace northwise::disc {
 
+// At the disc's root: the file a desktop offers to run, the start file
+// (which it runs) and the Linux edition's folder, the menu's.
+constexpr char kAutorun[] = "autorun";
+constexpr char kStartFile[] = "start-northwise";
+constexpr char kMenuFolder[] = "northwise";
+
 // In the menu's folder on the disc.
 constexpr char kReadAhead[] = "libexec/read-ahead";
 constexpr char kStartSet[] = "start-set";

@@ -7,8 +7,8 @@
 //
 //   read-ahead DISC_ROOT SET [--unpack-to FD]
 //
-// SET has a line "PATH OFFSET LENGTH" per part, PATH relative to
-// DISC_ROOT: the start set, read by
+// SET has a line "PATH OFFSET LENGTH" per part (set_line.h), PATH relative
+// to DISC_ROOT: the start set, read by
 // the start file before the menu; or the warm-up set (the parts the
 // overview reads up to the movie's first frame, laid after it), read by the
 // menu's warm-up at idle I/O priority once the menu is on screen. The C and
@@ -36,6 +36,8 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include "set_line.h"
 
 namespace {
 
@@ -73,22 +75,20 @@ struct Step {
 };
 
 // The set as the pass reads it. Lines of a packed file's parts go into
-// its pack's step, wherever they stand in the set.
+// its pack's step, wherever they stand in the set. Every line is a part or a
+// pack: the disc build gives each file read whole its length.
 bool plan(const std::string& text, bool unpacking, std::vector<Step>& steps) {
     std::vector<std::pair<Part, std::string>> lines;  // a part, and the file it is a pack of
-    char path[4096], packOf[4096];
     for (size_t lineStart = 0, lineEnd; lineStart < text.size(); lineStart = lineEnd + 1) {
         lineEnd = std::min(text.find('\n', lineStart), text.size());
-        const std::string line = text.substr(lineStart, lineEnd - lineStart);
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        Part part;
-        char rest = 0;
-        const int fields = std::sscanf(line.c_str(), "%4095s %lld %lld %4095s %c", path, &part.offset, &part.length,
-                                       packOf, &rest);
-        if (fields != 3 && fields != 4) return false;
-        if (part.offset < 0 || part.length < 0) return false;
-        part.path = path;
-        lines.emplace_back(std::move(part), fields == 4 ? packOf : "");
+        northwise::disc::SetLine line;
+        switch (northwise::disc::readSetLine(std::string_view(text).substr(lineStart, lineEnd - lineStart), line)) {
+            case northwise::disc::SetLineRead::kNothing: continue;
+            case northwise::disc::SetLineRead::kNotALine: return false;
+            case northwise::disc::SetLineRead::kLine: break;
+        }
+        if (line.whole) return false;
+        lines.emplace_back(Part{std::move(line.path), line.offset, line.length}, std::move(line.packOf));
     }
     std::map<std::string, size_t> packStep;  // a packed file's step
     for (const auto& [part, of] : lines)

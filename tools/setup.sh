@@ -19,9 +19,12 @@ NORTHWISE_WINDOWS_PACKAGES=(
 NORTHWISE_WEB_PACKAGES=(emscripten)
 # What the disc target needs beyond the menu (tools/disc/make_disc.sh): its
 # tools (zstd packs the web engine's library), libX11's headers for its
-# failure window, and the Windows and browser editions it carries.
+# failure window, PulseAudio's client library, which the web engine opens
+# by name and the disc carries (tools/disc/opened_libraries.txt), and the
+# Windows and browser editions it carries.
 NORTHWISE_DISC_PACKAGES=(
   patchelf xorriso zstd libx11-dev
+  libpulse0
   "${NORTHWISE_WEB_PACKAGES[@]}"
   "${NORTHWISE_WINDOWS_PACKAGES[@]}"
 )

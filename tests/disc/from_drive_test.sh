@@ -14,6 +14,7 @@ source "$(dirname "$0")/../support/disc_on_drive.sh"
 nw_skip_without_drive
 source "$(dirname "$0")/../support/failures.sh"
 source "$(dirname "$0")/../../tools/drive/drive.sh"
+source "$(dirname "$0")/../../tools/disc/disc_names.sh"
 build=$(cd "$1" && pwd)
 probe=$2
 snapshot=$build/northwise-snapshot
@@ -78,7 +79,7 @@ count "the movie clicked at once, up to its first frame" "$work/movie.log" "$max
 # menu and the engine's helpers mapped that copy, and not a page of the
 # library itself came from the medium. Only where the memory the menu asks
 # for is free (else it reads the library's parts, which the counts hold).
-read -r pack _ _ library < <(awk 'NF == 4' "$build/disc/root/northwise/warm-up-set")
+read -r pack library < <("$(dirname "$0")/../../tools/disc/disc_set.py" pack "$build/disc/root/$(disc_name kMenuFolder)/$(disc_name kWarmUpSet)")
 [ -n "${library:-}" ] || nw_fail "the disc's warm-up set names no pack of the web engine's library"
 wanted_kb=$(QT_QPA_PLATFORM=offscreen "$snapshot" --facts | awk '$1 == "warm-up-memory-kb" { print $2 }')
 [ -n "$wanted_kb" ] || nw_fail "$snapshot --facts names no warm-up-memory-kb"

@@ -31,7 +31,7 @@ nw_disc_on_drive dvd "$build" "$work"
 
 nw_drive_cold
 nw_click_targets "$build/northwise-snapshot"
-/usr/bin/python3 "$(dirname "$0")/loading_bar_reader.py" "$program_name" 90 >"$work/heard.log" 2>&1 &
+/usr/bin/python3 -B "$(dirname "$0")/loading_bar_reader.py" "$program_name" 90 >"$work/heard.log" 2>&1 &
 reader=$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$probe" ${NW_CENTRE[Imagelbloverview]} movie -- "$mount_point/start-northwise" >"$work/probe.log" 2>&1 ||
     nw_fail "the movie from the DVD never showed its first frame: $(cat "$work/probe.log")"

@@ -3,8 +3,8 @@
 # parts of: quiet while they fit, else one line naming each stale file and
 # the command that records the sets again, and the stale files listed for
 # the disc build, which leaves their parts out. Run on a small disc tree of its
-# own, with its own copy of the check beside sets made for that tree; then
-# on the disc as built, when there is one.
+# own, with sets made for that tree; then on the disc as built, when there
+# is one.
 #   check_sets_test.py [DISC_TREE]
 import hashlib
 import os
@@ -25,18 +25,19 @@ FILES = {
     "northwise/lib/libgui.so": b"gui " * 1000,
     "northwise/player/runtime.wasm": b"runtime " * 1000,
     "northwise/northwise": b"program " * 1000,
-    "northwise/player/ruffle.core.js": b"player " * 1000,
+    "northwise/player/ruffle/core.ruffle.c801.js": b"player " * 1000,
+    "northwise/player/ruffle/826b.wasm": b"player's core " * 1000,
 }
 SETS = {
     "start": ["northwise/lib/libgui.so"],
     "movie": ["northwise/lib/libengine.so", "northwise/player/runtime.wasm"],
 }
-# The program's own files, named alone in the sets to be read whole.
-WHOLE = {"start": "northwise/northwise", "movie": "northwise/player/ruffle.core.js"}
+# Read whole: the program's own file, Ruffle's runtime by its folder.
+WHOLE = {"start": "northwise/northwise", "movie": "northwise/player/ruffle/"}
 
 
-def run_check(tree, folder):
-    return subprocess.run(["bash", os.path.join(folder, "check_sets.sh"), tree], capture_output=True, text=True)
+def run_check(tree, sets=None):
+    return subprocess.run(["bash", CHECK, tree] + ([sets] if sets else []), capture_output=True, text=True)
 
 
 class SmallDisc(unittest.TestCase):
@@ -48,9 +49,8 @@ class SmallDisc(unittest.TestCase):
         self.work = tempfile.mkdtemp(prefix="northwise-check-sets.")
         self.addCleanup(shutil.rmtree, self.work)
         self.tree = os.path.join(self.work, "disc")
-        self.sets = os.path.join(self.work, "tools", "disc")
+        self.sets = os.path.join(self.work, "sets")
         os.makedirs(self.sets)
-        shutil.copy(CHECK, self.sets)
         for path, content in FILES.items():
             os.makedirs(os.path.dirname(os.path.join(self.tree, path)), exist_ok=True)
             with open(os.path.join(self.tree, path), "wb") as file:
@@ -69,6 +69,15 @@ class SmallDisc(unittest.TestCase):
     def removed(self, path):
         os.remove(os.path.join(self.tree, path))
 
+    def renamed(self, path, name):
+        os.rename(os.path.join(self.tree, path), os.path.join(self.tree, os.path.dirname(path), name))
+
+    def test_a_new_release_of_ruffle_fits_the_sets_that_name_its_folder(self):
+        self.renamed("northwise/player/ruffle/core.ruffle.c801.js", "core.ruffle.f000.js")
+        self.renamed("northwise/player/ruffle/826b.wasm", "72a2.wasm")
+        result = run_check(self.tree, self.sets)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
+
     def test_sets_that_fit_pass_quietly(self):
         result = run_check(self.tree, self.sets)
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "", ""))
@@ -81,8 +90,10 @@ class SmallDisc(unittest.TestCase):
             "files of both sets changed and gone":
                 (lambda: (self.changed("northwise/lib/libgui.so"), self.removed("northwise/player/runtime.wasm")),
                  ["northwise/lib/libgui.so", "northwise/player/runtime.wasm"]),
-            "a file read whole renamed by a new release":
-                (lambda: self.removed("northwise/player/ruffle.core.js"), ["northwise/player/ruffle.core.js"]),
+            "a file read whole gone":
+                (lambda: self.removed("northwise/northwise"), ["northwise/northwise"]),
+            "a folder read whole emptied":
+                (lambda: shutil.rmtree(os.path.join(self.tree, "northwise/player/ruffle")), ["northwise/player/ruffle/"]),
             "a set never recorded":
                 (lambda: os.remove(os.path.join(self.sets, "movie_set.sha256")), ["(no movie set)"]),
         }
@@ -108,7 +119,7 @@ class SmallDisc(unittest.TestCase):
 @unittest.skipUnless(BUILT_TREE and os.path.isdir(BUILT_TREE or ""), "no disc built")
 class BuiltDisc(unittest.TestCase):
     def test_the_sets_fit_the_disc_as_built(self):
-        result = run_check(BUILT_TREE, os.path.dirname(CHECK))
+        result = run_check(BUILT_TREE)
         self.assertEqual(result.returncode, 0, result.stderr.strip())
 
 

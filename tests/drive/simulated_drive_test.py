@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # The simulated drive's model: where it takes each file to lie on the medium
 # (checked against the bytes of a real image, a compressed file's blocks
 # too) and which reads it charges an access for.

@@ -1,10 +1,11 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # The start set made from a start's reads: which gaps between the pages a
-# start used the read-ahead skips and which it reads through; and which of
-# the movie's parts the start reads with its own.
+# start used the read-ahead skips and which it reads through; which folders
+# it names whole; and which of the movie's parts the start reads with its own.
 #   start_set_test.py
 import os
 import sys
+import tempfile
 import unittest
 
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
@@ -42,6 +43,30 @@ class Merged(unittest.TestCase):
         for name, (reads, parts) in self.CASES.items():
             with self.subTest(name):
                 self.assertEqual(start_set.merged(reads, SIZE), parts)
+
+
+class WholeFolders(unittest.TestCase):
+    # The small disc: a folder of the program's own files (Ruffle's runtime
+    # among them) and a folder that also holds a file of Debian's.
+    FILES = ["ruffle/ruffle.js", "ruffle/core.ruffle.c801.js", "ruffle/826b.wasm", "libexec/QtWebEngineProcess",
+             "libexec/QtWebEngineProcess.bin"]
+    OWN = {"ruffle/ruffle.js", "ruffle/core.ruffle.c801.js", "ruffle/826b.wasm", "libexec/QtWebEngineProcess"}
+    # (the files read, the folders named whole)
+    CASES = {
+        "a folder of own files all read is named whole": (FILES, {"ruffle"}),
+        "a folder with an own file unread is not": (["ruffle/ruffle.js", "ruffle/826b.wasm"], set()),
+        "a folder with a file not the program's own is not": (["libexec/QtWebEngineProcess",
+                                                               "libexec/QtWebEngineProcess.bin"], set()),
+    }
+
+    def test_folders(self):
+        with tempfile.TemporaryDirectory() as tree:
+            for path in self.FILES:
+                os.makedirs(os.path.join(tree, os.path.dirname(path)), exist_ok=True)
+                open(os.path.join(tree, path), "w").close()
+            for name, (read, folders) in self.CASES.items():
+                with self.subTest(name):
+                    self.assertEqual(start_set.whole_folders(read, self.OWN, tree), folders)
 
 
 class WithMovieParts(unittest.TestCase):

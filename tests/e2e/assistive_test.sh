@@ -12,6 +12,6 @@ nw_start_accessibility_bus "$NW_TMP"
 
 nw_make_recorder
 nw_start PATH="$NW_RECORDER_BIN:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
-/usr/bin/python3 "$(dirname "$0")/assistive_client.py" "$NW_PID" "$NW_CALLS" || nw_fail "the assistive client failed"
+/usr/bin/python3 -B "$(dirname "$0")/assistive_client.py" "$NW_PID" "$NW_CALLS" || nw_fail "the assistive client failed"
 nw_expect_exit 0 "Space on Quit"
 echo "PASS"

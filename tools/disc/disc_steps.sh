@@ -3,15 +3,15 @@
 # folder) and shipped (disc/, what runs from the disc) set; the steps share
 # the constant paths below, and pass on what they find as named files in
 # the output folder.
-stage="$out/root"
-app="$stage/northwise"
 read_facts() { grep -v '^#' "$1" | sed '/^$/d'; }
-# disc_name kNAME: a name the disc's parts share (disc/disc_names.h).
-disc_name() { sed -nE "s/^constexpr char $1\[\] = \"([^\"]*)\";\$/\1/p" "$shipped/disc_names.h"; }
-# with_disc_names SCRIPT: the script with @kNAME@ written as the name.
-with_disc_names() {
-  sed -E "$(sed -nE 's/^constexpr char (k[A-Za-z]+)\[\] = "([^"]*)";$/s|@\1@|\2|g/p' "$shipped/disc_names.h")" "$1"
-}
+# disc_set COMMAND ARGUMENT...: what a step asks of a set (disc_set.py).
+disc_set() { "$here/disc_set.py" "$@"; }
+source "$here/disc_names.sh"
+menu=$(disc_name kMenuFolder)
+autorun=$(disc_name kAutorun)
+start_file=$(disc_name kStartFile)
+stage="$out/root"
+app="$stage/$menu"
 older_systems=$(disc_name kOlderSystems)
 start_set=$(disc_name kStartSet)
 warm_up_set=$(disc_name kWarmUpSet)
@@ -41,7 +41,7 @@ stage_installed_tree() {
   install -m 644 "$app/License.txt" "$app/Readme.txt" "$stage/"
   # The program's own files, which change with every build: the sets name
   # them to be read whole.
-  (cd "$stage" && find northwise -type f | LC_ALL=C sort) >"$out/own-files"
+  (cd "$stage" && find "$menu" -type f | LC_ALL=C sort) >"$out/own-files"
 }
 
 # Ruffle ships a core for engines with WebAssembly's extensions and one for
@@ -72,7 +72,7 @@ add_web_engine_files() {
   chmod 755 "$app/libexec/QtWebEngineProcess"
   install -m 755 "$1" "$app/$(disc_name kReadAhead)"
   # The helper's script is the program's own too, read whole.
-  echo northwise/libexec/QtWebEngineProcess >>"$out/own-files"
+  echo "$menu/libexec/QtWebEngineProcess" >>"$out/own-files"
   for pack in qtwebengine_resources.pak qtwebengine_resources_100p.pak qtwebengine_resources_200p.pak; do
     install -m 644 "$qt_data/resources/$pack" "$app/qt/resources/"
   done
@@ -223,39 +223,33 @@ check_sets() {
   [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || return 0
   stale=$("$here/check_sets.sh" "$stage" "$sets" 2>"$out/check-sets.log") ||
     echo "make_disc: $(sed 's/^check_sets: //' "$out/check-sets.log") (until then their parts are left out)" >&2
+  echo "$stale" >"$out/stale-files"
   for kind in start movie; do
     [ -f "$sets/${kind}_set.txt" ] || continue
-    read_facts "$sets/${kind}_set.txt" | awk 'NR == FNR { stale[$0] = 1; next } !($1 in stale)' <(echo "$stale") - \
-      >"$out/sets/${kind}_set.txt"
+    disc_set without "$out/stale-files" "$sets/${kind}_set.txt" >"$out/sets/${kind}_set.txt"
   done
 }
 
-# expand_whole: each line "PATH" of a file read whole as "PATH 0 SIZE".
-expand_whole() {
-  local path offset length
-  while read -r path offset length; do echo "$path ${offset:-0} ${length:-$(stat -c %s "$stage/$path" 2>/dev/null || echo 0)}"; done
-}
-
-# The sets as the read-ahead reads them: the program's own files whole; in
+# The sets as the read-ahead reads them: each file read whole with its
+# length (the program's own, Ruffle's runtime); in
 # the start set, the movie's parts that lie among its own too; in the set the
 # warm-up reads, the web engine's pack before the library's parts (a line
 # "PACK 0 LENGTH LIBRARY": the read-ahead reads one or the other), and the
 # parts in the order they lie on the disc (order_disc sorts it).
 write_sets() {
-  expand_whole <"$out/sets/movie_set.txt" |
-    awk -v library="northwise/$web_engine_library" -v pack="northwise/$web_engine_pack" \
-      -v size="$(stat -c %s "$app/$web_engine_pack")" '$1 == library && !packed { print pack, 0, size, library; packed = 1 } 1' \
+  disc_set as_laid_out "$stage" "$out/sets/movie_set.txt" |
+    disc_set with_pack "$menu/$web_engine_pack" "$(stat -c %s "$app/$web_engine_pack")" "$menu/$web_engine_library" - \
       >"$app/$warm_up_set"
   # Without sets (for recording them), the warm-up reads the engine's pack
   # alone, as any part of a file: an overview opened meanwhile waits for
   # that reading, with its loading bar, as from the disc, so that the pages
   # showing it are recorded too (record_sets.sh leaves the pack's reads out).
-  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || echo "northwise/$web_engine_pack" | expand_whole >"$app/$warm_up_set"
-  expand_whole <"$out/sets/start_set.txt" >"$out/start-set-alone"
+  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || echo "$menu/$web_engine_pack" | disc_set as_laid_out "$stage" - >"$app/$warm_up_set"
+  disc_set as_laid_out "$stage" "$out/sets/start_set.txt" >"$out/start-set-alone"
   "$here/with_movie_parts.py" "$out/start-set-alone" "$app/$warm_up_set" >"$app/$start_set"
   # Where the carried C library runs the menu, its generation first, whole:
   # it is Debian's and small, and every process of the menu maps it.
-  { (cd "$stage" && ls "northwise/$loader" "northwise/$older_systems"/*.so*) | expand_whole; cat "$app/$start_set"; } \
+  { (cd "$stage" && ls "$menu/$loader" "$menu/$older_systems"/*.so*) | disc_set as_laid_out "$stage" -; cat "$app/$start_set"; } \
     >"$out/older-start-set"
   mv "$out/older-start-set" "$app/$older_systems/$start_set"
 }
@@ -268,13 +262,13 @@ write_start_files() {
   local glibc unlistable start_files
   glibc=$("$app/$loader" --version | grep -oP 'release version \K[0-9]+\.[0-9]+')
   [ -n "$glibc" ] || fail "the loader $app/$loader does not say its version"
-  unlistable=$(cut -d' ' -f1 "$app/$start_set" | grep -v '^[A-Za-z0-9._/+-]*$' || true)
+  start_files=$(disc_set paths "$app/$start_set" | tr '\n' ' ')
+  unlistable=$(tr ' ' '\n' <<<"$start_files" | grep -v '^[A-Za-z0-9._/+-]*$' || true)
   [ -z "$unlistable" ] || fail "the start set names files the start file cannot list as words: $unlistable"
-  start_files=$(cut -d' ' -f1 "$app/$start_set" | awk '!seen[$0]++' | tr '\n' ' ')
   with_disc_names "$shipped/start-northwise.in" | sed -e "s/@GLIBC@/$glibc/" -e "s/@OLDEST_GLIBC@/$oldest_glibc/" \
-    -e "s/@LOADER@/$loader/" -e "s|@START_FILES@|${start_files% }|" >"$stage/start-northwise"
-  chmod 755 "$stage/start-northwise"
-  install -m 755 "$shipped/autorun" "$stage/autorun"
+    -e "s/@LOADER@/$loader/" -e "s|@START_FILES@|${start_files% }|" >"$stage/$start_file"
+  chmod 755 "$stage/$start_file"
+  install -m 755 "$shipped/autorun" "$stage/$autorun"
 }
 
 # The Windows edition in a folder of its own with the documents it opens
@@ -317,7 +311,9 @@ add_browser_edition() {
 }
 
 # What the start reads lies first on the disc, in the order it reads it:
-# the start files, the read-ahead and its lists, then the start set's files;
+# the start files, the read-ahead and its lists (laid-first: the start set,
+# the start set where the carried C library runs the menu, then the movie
+# set the warm-up reads), then the start set's files;
 # then the carried C library's generation, which only older systems read
 # (the start there reads it first, from here, then the start set); then
 # the movie set's files, which the player's warm-up reads in one pass
@@ -325,15 +321,16 @@ add_browser_edition() {
 # then the rest of the menu's folder, which a frame of the movie never needs.
 order_disc() {
   local path
-  { read_facts "$here/laid_first.txt"; cut -d' ' -f1 "$app/$start_set"; } | awk '!seen[$0]++' >"$out/start-order"
+  printf '%s\n' "$autorun" "$start_file" "$menu/$(disc_name kReadAhead)" "$menu/$start_set" "$menu/$older_systems/$start_set" \
+    "$menu/$warm_up_set" >"$out/laid-first"
+  { cat "$out/laid-first"; disc_set paths "$app/$start_set"; } | awk '!seen[$0]++' >"$out/start-order"
   while read -r path; do
     [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_sets.sh)"
   done <"$out/start-order"
-  { cat "$out/start-order"; cut -d' ' -f1 "$app/$older_systems/$start_set"; cut -d' ' -f1 "$app/$warm_up_set"
-    (cd "$stage" && find northwise -type f | LC_ALL=C sort); } |
+  { cat "$out/start-order"; disc_set paths "$app/$older_systems/$start_set" "$app/$warm_up_set"
+    (cd "$stage" && find "$menu" -type f | LC_ALL=C sort); } |
     awk '!seen[$0]++' >"$out/disc-order"
-  awk 'NR == FNR { place[$0] = NR; next } { print place[$1], $2, $0 }' "$out/disc-order" "$app/$warm_up_set" |
-    sort -n -k1,1 -k2,2 | cut -d' ' -f3- >"$out/warm-up-set"
+  disc_set in_order "$out/disc-order" "$app/$warm_up_set" >"$out/warm-up-set"
   mv "$out/warm-up-set" "$app/$warm_up_set"
   awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
 }
@@ -351,11 +348,11 @@ order_disc() {
 # same as the Linux edition's, are stored apart, as they are.
 write_image() {
   local hidden=() entry
-  for entry in autorun start-northwise northwise; do hidden+=(-hide-joliet "$stage/$entry"); done
+  for entry in "$autorun" "$start_file" "$menu"; do hidden+=(-hide-joliet "$stage/$entry"); done
   find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
   xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE "${hidden[@]}" --sort-weight-list "$out/sort-weights" \
     -o "$out/northwise.iso" "$stage" -- \
-    -zisofs level=9:block_size=32k -find /northwise -type f -not -name '*.zst' -exec set_filter --zisofs -- 2>"$out/image.log" ||
+    -zisofs level=9:block_size=32k -find "/$menu" -type f -not -name '*.zst' -exec set_filter --zisofs -- 2>"$out/image.log" ||
     fail "xorriso could not write the image: $(cat "$out/image.log")"
   echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
 }

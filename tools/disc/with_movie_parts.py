@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # The start set as the start reads it: the recorded start set and the movie
 # set's parts that lie among its own, within what a drive skips without an
 # access (256 KiB) of a part of the same file, each file's parts merged in
@@ -9,22 +9,22 @@
 #
 #   with_movie_parts.py START_SET MOVIE_SET > START_SET_AS_READ
 #
-# Both sets have a line "PATH OFFSET LENGTH" per part; the movie set's line
-# of the web engine's pack, "PACK 0 LENGTH LIBRARY", is not one.
+# Both sets as laid out (disc_set.py as_laid_out); the movie set's line of
+# the web engine's pack is no part of a file the start maps.
 import bisect
 import os
 import sys
+
+import disc_set
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drive"))
 from free_skip import FREE_SKIP as NEAR  # noqa: E402
 
 
 def parts(listed):
-    for line in open(listed):
-        fields = line.split()
-        if len(fields) == 3:  # a pack's line has a fourth: no part of a file the start maps
-            path, offset, length = fields
-            yield path, int(offset), int(offset) + int(length)
+    for line in disc_set.read(listed):
+        if not line.pack_of:
+            yield line.path, line.offset, line.offset + line.length
 
 
 def near(sorted_ranges, begin, end):
@@ -59,8 +59,7 @@ def as_read(start_parts, movie_parts):
 
 def main():
     start_set, movie_set = sys.argv[1:]
-    for path, begin, end in as_read(parts(start_set), parts(movie_set)):
-        print(path, begin, end - begin)
+    disc_set.write(disc_set.Line(path, begin, end - begin) for path, begin, end in as_read(parts(start_set), parts(movie_set)))
 
 
 if __name__ == "__main__":

@@ -31,6 +31,9 @@ probe="$build/tools/drive/northwise-click-after-start"
 [ "$(id -u)" = 0 ] || { echo "record_sets: needs root (it mounts the drive and drops the page cache)" >&2; exit 1; }
 [ -n "${DISPLAY:-}" ] || exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build"
 source "$top/tools/drive/drive.sh"
+disc_set() { "$top/tools/disc/disc_set.py" "$@"; }
+source "$top/tools/disc/disc_names.sh"
+warm_up_set="$(disc_name kMenuFolder)/$(disc_name kWarmUpSet)"
 
 work=$(mktemp -d /tmp/northwise-sets.XXXXXX)
 mount_point="$work/medium"
@@ -70,7 +73,7 @@ record() {
     # the sets' passes (the pack is never mapped).
     awk -v from="$(awk -v line="$from" '$1 == line { print $3 }' "$work/clicks.log")" \
         -v until="$(awk -v line="$until" '$1 == line { print $3 }' "$work/clicks.log")" \
-        -v pack="/$(awk 'NF == 3 { print $1 }' "$work/disc/root/northwise/warm-up-set")" \
+        -v pack="/$(disc_set paths "$work/disc/root/$warm_up_set")" \
         '$1 > from + 0 && $1 <= until + 0 && $7 != pack' "$work/drive.log" >>"$work/$set.log"
 }
 
@@ -91,13 +94,13 @@ recorded="$build/recorded-sets"
 mkdir -p "$recorded"
 write() {
     local set="$recorded/$1_set"
-    "$top/tools/drive/start_set.py" "$1" "$2" "$work/disc/root" "$work/disc/own-files" >"$set.txt"
-    (cd "$work/disc/root" && grep -v '^#' "$set.txt" | awk 'NF == 3 { print $1 }' | awk '!seen[$0]++' | xargs -r -d '\n' sha256sum) >"$set.sha256"
-    echo "$1 set: $(grep -vc '^#' "$set.txt") parts of $(grep -v '^#' "$set.txt" | cut -d' ' -f1 | sort -u | wc -l) files, $(awk 'NF == 3 { s += $3 } END { print s + 0 }' "$set.txt") bytes in parts"
+    "$top/tools/drive/start_set.py" "$1" "$2" "$work/disc/root" "$work/disc/own-files" "$work/disc/laid-first" >"$set.txt"
+    (cd "$work/disc/root" && disc_set parted "$set.txt" | xargs -r -d '\n' sha256sum) >"$set.sha256"
+    echo "$1 set: $(disc_set summary "$set.txt")"
 }
 write start "$work/start.log"
 write movie "$work/movie.log"
 for kind in start movie; do
-    echo "$kind set against the committed one: $(diff "$top/tools/disc/${kind}_set.txt" "$recorded/${kind}_set.txt" | grep -c '^[<>]') lines differ, in $(diff "$top/tools/disc/${kind}_set.txt" "$recorded/${kind}_set.txt" | sed -n 's/^[<>] \([^ ]*\).*/\1/p' | sort -u | paste -sd' ')"
+    echo "$kind set against the committed one: $(disc_set changed "$top/tools/disc/${kind}_set.txt" "$recorded/${kind}_set.txt")"
 done
 echo "The disc made in $build uses these sets; tools/drive/keep_recorded_sets.sh $build commits them to tools/disc/."

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 # A simulated disc drive for tests and benchmarks: a read-only FUSE view of
 # an extracted disc image whose reads take as long as a drive of the chosen
 # model would take for them, and a log of every read, so a start from the
