@@ -11,7 +11,6 @@
 #include "host/qt/qt_host.h"
 #include "host/qt/qt_toolkit.h"
 #include "host/qt/web_engine_copy.h"
-#include "host/qt/web_engine_flags.h"
 #include "menu/main_menu.h"
 #include "overview/overview_window.h"
 
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     northwise::reserveWebEngineCopyVariable();
-    northwise::setWebEngineStartFlags();
     const northwise::QtToolkit toolkit(argc, argv, NORTHWISE_APP_ID);
     northwise::QtHost host;
     northwise::MainMenu menu(host);
