@@ -9,7 +9,9 @@
 # own: a page switch, a link handed to the desktop and the overview window
 # painted with its loading state, clicked at once; the movie's first frame
 # after a click at once and after the warm-up has finished (the drive at
-# rest for 3 s); and how long the warm-up kept the drive busy.
+# rest for 3 s); and how long the warm-up kept the drive busy. What the
+# menu and its engine write to standard error stays out of the tables; a
+# failed click shows its last lines.
 #
 #   bench/disc_start_bench.sh [RUNS [MEDIUM...]]
 #
@@ -64,7 +66,8 @@ for medium in "${media[@]}"; do
     for _ in $(seq "$runs"); do
         nw_drive_cold
         [ "$medium" = local ] || first_line=$(($(wc -l <"$work/$medium.log") + 1))
-        "${older[@]}" "$build/bench/northwise-bench-first-frame" 1 "$root/start-northwise" | sed -n 's/.*frame: \([0-9.]*\) .*/\1/p' >>"$work/times"
+        "${older[@]}" "$build/bench/northwise-bench-first-frame" 1 "$root/start-northwise" 2>>"$work/menu.log" |
+            sed -n 's/.*frame: \([0-9.]*\) .*/\1/p' >>"$work/times"
         if [ "$medium" != local ]; then
             read -r bytes accesses <<<"$(nw_drive_reads "$work/$medium.log" "$first_line")"
             echo "$bytes" >>"$work/bytes"
@@ -90,8 +93,9 @@ figure() {
     shift 2
     rm -f "$handed_over"
     nw_drive_cold
-    PATH="$work/bin:$PATH" "$build/tools/drive/northwise-click-after-start" "$@" -- "$mount_point/start-northwise" >"$work/clicks" ||
-        { echo "disc_start_bench: the click probe failed ($*)" >&2; exit 1; }
+    PATH="$work/bin:$PATH" "$build/tools/drive/northwise-click-after-start" "$@" -- "$mount_point/start-northwise" \
+        >"$work/clicks" 2>"$work/menu.log" ||
+        { echo "disc_start_bench: the click probe failed ($*): $(tail -n 5 "$work/menu.log")" >&2; exit 1; }
     awk -v line="$line" '$1 == line { print $2 }' "$work/clicks" >>"$work/$name"
 }
 

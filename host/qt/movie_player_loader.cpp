@@ -11,6 +11,7 @@
 #include "host/qt/movie_player_settings.h"
 #include "host/qt/player_after_first_frame.h"
 #include "host/qt/screen_window.h"
+#include "host/qt/shared_gl_context.h"
 #include "host/qt/web_engine_copy.h"
 
 namespace northwise {
@@ -76,7 +77,8 @@ MoviePlayer* MoviePlayerLoader::makePlayer(ScreenWindow& window, const MoviePlay
             },
             // Read in one pass, the files come sooner than a page at a time
             // against the pass: the user now waits for it, at full speed,
-            // started now if the warm-up has not started it yet.
+            // started now if the warm-up has not started it yet. The
+            // engine's OpenGL context is made meanwhile, while the drive works.
             [this](QObject* context, std::function<void()> then) {
                 if (reading_.running()) {
                     reading_.hurry();
@@ -85,7 +87,9 @@ MoviePlayer* MoviePlayerLoader::makePlayer(ScreenWindow& window, const MoviePlay
                     reading_.hurry();
                 } else {
                     then();
+                    return;
                 }
+                provideSharedGlContext();
             },
             [this] { return reading_.share(); });
     return openModule() ? module_.create(&window, settings, openLink) : nullptr;

@@ -3,8 +3,6 @@
 // null, and the host shows its notice instead.
 #include <dlfcn.h>
 
-#include <QCoreApplication>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <exception>
 #include <optional>
@@ -12,26 +10,10 @@
 #include "host/qt/movie_player.h"
 #include "host/qt/player/byte_paths.h"
 #include "host/qt/player/web_movie_player.h"
+#include "host/qt/shared_gl_context.h"
 #include "overview/overview_movie.h"
 
-// Qt's own hook for the context every OpenGL user shares; exported by
-// QtGui, declared only in its private headers.
-Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-
 namespace {
-
-// The web engine needs the application-wide shared OpenGL context. The
-// program does not ask for one at start-up, as it would pay for OpenGL on
-// every run, so the module provides it before the engine first starts. A
-// context that cannot be created still lets the engine fall back to
-// software drawing.
-void provideSharedContext() {
-    if (qt_gl_global_share_context()) return;
-    auto* context = new QOpenGLContext(QCoreApplication::instance());
-    context->create();
-    qt_gl_set_global_share_context(context);
-}
 
 // The module's own folder as bytes: the program's folder, where the build
 // puts the player's page and runtime files too.
@@ -69,7 +51,7 @@ extern "C" Q_DECL_EXPORT northwise::MoviePlayer* northwise_create_movie_player(
     const std::optional<northwise::PlayerFiles> files = playerFiles();
     if (!files) return nullptr;
     try {
-        provideSharedContext();
+        northwise::provideSharedGlContext();
         return new northwise::WebMoviePlayer(parent, *files, settings, openLink);
     } catch (const std::exception&) {
         return nullptr;
@@ -81,7 +63,7 @@ extern "C" Q_DECL_EXPORT void northwise_warm_up_movie_player(const QByteArray& m
     const std::optional<northwise::PlayerFiles> files = playerFiles();
     if (!files) return;
     try {
-        provideSharedContext();
+        northwise::provideSharedGlContext();
         warmPlayer = new northwise::WebMoviePlayer(nullptr, *files, {}, {});
         warmPlayer->warmUp(movie);
     } catch (const std::exception&) {
