@@ -197,6 +197,22 @@ try {
     }
   });
 
+  // The page as it stands before its program has started: its copy without
+  // the program it starts, beside the disc (a <base> keeps its addresses).
+  await check('the frame written into the page, before the program, as the snapshot tool draws it', async () => {
+    const html = fs.readFileSync(path.join(copy, 'Northwise.html'), 'utf8');
+    const withoutProgram = html.replace('<head>', `<head><base href="${pathToFileURL(copy).href}/">`)
+      .replace(/<link rel="preload" as="script"[^>]*>|<script src="[^"]*northwise\.js"><\/script>/g, '');
+    if (withoutProgram.includes('northwise.js')) throw new Error("the page's program script was not found to leave out");
+    const file = path.join(work, 'without program.html');
+    fs.writeFileSync(file, withoutProgram);
+    await session.goto(pathToFileURL(file).href);
+    await waitFor(session, 'NorthwisePage.earlyFrame()', 'the frame written into the page');
+    await expectPicture(session, path.join(facts.pictures, `${facts.tour[0].page}.png`), 'before the program');
+    if (!(await session.run("document.querySelector('.nw-window').inert")))
+      throw new Error('the frame takes input before the program has started');
+  });
+
   // WebKitGTK's driver never lets go of another button than the first.
   const otherButton = engine === 'webkit' ? 'left' : 'right';
   await check(`a held button's twin, released anywhere with the ${otherButton} button`, async () => {
