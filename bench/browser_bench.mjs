@@ -1,6 +1,7 @@
 // The browser edition in Chromium, from file://: the menu's first frame
-// against a bare page that shows the same opening pictures, alternating in
-// one run, each sample in a browser of its own; and the edition's own code
+// (and the program's own) against a bare page that shows the same opening
+// pictures, alternating in one run, each sample in a browser of its own;
+// and the edition's own code
 // (its script with the WebAssembly inside, the page with its script, style
 // and movie stage written in), without Ruffle and the pictures.
 // Usage: node browser_bench.mjs DISC_ROOT NODE_MODULES [SAMPLES]
@@ -29,32 +30,35 @@ for (const file of files) {
 }
 console.log(`browser edition's own code: ${(bytes / 1024).toFixed(1)} KB (${(packed / 1024).toFixed(1)} KB gzipped): ${files.join(', ')}`);
 
-// The menu's first frame, and the pictures it read for it.
+// The menu's first frame (the one written into the page, or the program's
+// own where there is none), the program's own first frame, and the
+// pictures the program drew in it.
 async function menuSample(url) {
   const session = await launch('chromium', nodeModules, 1);
   try {
-    // The pictures of the first frame, as the program names them.
     await session.page.evaluateOnNewDocument(() => {
       const drawn = [];
       let page;
       Object.defineProperty(window, 'NorthwisePage', { configurable: true, get: () => page, set: (value) => {
         const paintPicture = value.paintPicture;
         value.paintPicture = (id, file, ...rest) => {
-          if (!window.__first) drawn.push(file);
+          if (!window.__program) drawn.push(file);
           return paintPicture(id, file, ...rest);
         };
         page = value;
       } });
-      addEventListener('northwise-frame', () => {
-        if (!window.__first) window.__first = { at: performance.now(), pictures: [...new Set(drawn)] };
+      addEventListener('northwise-frame', (event) => {
+        const at = performance.now();
+        if (!window.__first) window.__first = at;
+        if (event.detail !== 0 && !window.__program) window.__program = { at, pictures: [...new Set(drawn)] };
       });
     });
     await session.goto(url);
-    for (let tries = 0; tries < 400 && !(await session.run('window.__first')); ++tries)
+    for (let tries = 0; tries < 400 && !(await session.run('window.__program')); ++tries)
       await new Promise((resolve) => setTimeout(resolve, 25));
-    const first = await session.run('window.__first');
-    if (!first) throw new Error('the menu never drew its first frame');
-    return first;
+    const program = await session.run('window.__program');
+    if (!program) throw new Error('the menu never drew its first frame');
+    return { at: await session.run('window.__first'), program: program.at, pictures: program.pictures };
   } finally {
     await session.close();
   }
@@ -87,14 +91,17 @@ Promise.all([...document.images].map((image) => image.decode())).then(() => { wi
 </script></body></html>`);
 const bareUrl = pathToFileURL(path.join(copy, 'bare.html')).href;
 
-const menu = [], bare = [];
+const menu = [], program = [], bare = [];
 for (let i = 0; i < samples; ++i) {
-  menu.push((await menuSample(menuUrl)).at);
+  const sample = await menuSample(menuUrl);
+  menu.push(sample.at);
+  program.push(sample.program);
   bare.push(await bareSample(bareUrl));
 }
 fs.rmSync(work, { recursive: true, force: true });
 const m = median(menu), b = median(bare);
 console.log(`first frame from file:// (${opening.length} opening pictures, median of ${samples}, Chromium):`);
 console.log(`  menu ${m.toFixed(1)} ms [${menu.map((v) => v.toFixed(0)).join(' ')}]`);
+console.log(`  the program's own first frame ${median(program).toFixed(1)} ms [${program.map((v) => v.toFixed(0)).join(' ')}]`);
 console.log(`  bare page ${b.toFixed(1)} ms [${bare.map((v) => v.toFixed(0)).join(' ')}]`);
 console.log(`  ratio ${(m / b).toFixed(2)} (goal at most 1.2)`);

@@ -15,6 +15,10 @@ var NorthwisePage = (function () {
   const buttonMasks = [1, 4, 2, 8, 16];
   let wakeUp = null;
   let ended = false;
+  // Input goes to the program once it has its first window; before, the
+  // early frame is inert and keys do nothing.
+  let started = false;
+  let early = null;
 
   const css = (devicePixels) => devicePixels / ratio + 'px';
   const colour = (rgb) => '#' + (rgb >>> 0).toString(16).padStart(6, '0');
@@ -164,7 +168,7 @@ var NorthwisePage = (function () {
   }
 
   window.addEventListener('keydown', (event) => {
-    if (ended) return;
+    if (ended || !started) return;
     const code = event.keyCode;
     const onPushButton = event.target instanceof HTMLButtonElement;
     // Tab is the program's while it reaches the window's elements; Escape is
@@ -175,32 +179,45 @@ var NorthwisePage = (function () {
     Module._nw_key_down(code, event.shiftKey ? 1 : 0, event.repeat ? 1 : 0);
   }, true);
   // The focus shows only while the page has the keyboard.
-  window.addEventListener('focus', () => { if (!ended) Module._nw_page_active(1); });
-  window.addEventListener('blur', () => { if (!ended) Module._nw_page_active(0); });
+  window.addEventListener('focus', () => { if (!ended && started) Module._nw_page_active(1); });
+  window.addEventListener('blur', () => { if (!ended && started) Module._nw_page_active(0); });
   window.addEventListener('keyup', (event) => {
-    if (!ended) Module._nw_key_up(event.keyCode);
+    if (!ended && started) Module._nw_key_up(event.keyCode);
   }, true);
 
-  return {
-    filesUrl: () => filesFolder,
+  function windowElements() {
+    const frame = document.createElement('div');
+    const picture = document.createElement('canvas');
+    picture.className = 'nw-picture';
+    const ring = document.createElement('canvas');
+    ring.className = 'nw-ring';
+    frame.append(picture, ring);
+    return { frame, picture, ring };
+  }
 
+  const page = {
+    filesUrl: () => filesFolder,
+    devicePixelRatio: () => ratio,
+
+    // The program's first window takes over the early frame's elements, whose
+    // picture stays until the program's own frame replaces it.
     createWindow(id, sizable) {
-      const frame = document.createElement('div');
+      started = true;
+      const adopted = early && !early.owner;
+      const { frame, picture, ring } = adopted ? early : windowElements();
       frame.className = 'nw-window' + (sizable ? ' nw-sizable' : '');
-      const picture = document.createElement('canvas');
-      picture.className = 'nw-picture';
-      const ring = document.createElement('canvas');
-      ring.className = 'nw-ring';
-      // The offered elements are laid out only once the first frame is drawn:
-      // laying out their text first (the page's first text) held the
-      // opening pictures back.
+      frame.inert = false;
+      // The offered elements are laid out only once the program's first
+      // frame is drawn: laying out their text first (the page's first text)
+      // held the opening pictures back.
       const layer = document.createElement('div');
       layer.className = 'nw-offered';
       layer.hidden = true;
-      frame.append(picture, ring, layer);
+      frame.append(layer);
       const state = { id, frame, picture, ring, layer, root: frame, offered: [], buttons: new Map(), later: [],
                       steps: [], ringStep: null, frames: 0, width: 0, height: 0, shown: false, modal: false };
       windows.set(id, state);
+      if (adopted) early.owner = state;
       listen(state);
     },
 
@@ -377,9 +394,42 @@ var NorthwisePage = (function () {
 
     // The picture files read so far.
     pictureFiles: () => [...pictures.keys()],
+    // When the early frame appeared (performance.now()), or null.
+    earlyFrame: () => (early && early.drawn) || null,
     // Whether every window shows its newest frame.
     settled: () => [...windows.values()].every((state) => (state.framesDrawn || 0) === state.frames),
     // When each window's first frame appeared (performance.now()), by id.
     firstFrames: () => Object.fromEntries([...windows].map(([id, state]) => [id, state.drawn || null])),
   };
+
+  // The main window's first frame for this display's ratio, as the program
+  // draws it: the build ran the program and wrote its paint calls into the
+  // page (first_frame.cpp). They are drawn as the program's would be, as
+  // soon as their pictures are decoded.
+  function drawEarlyFrame() {
+    const printed = document.getElementById('nw-first-frames');
+    const calls = printed && JSON.parse(printed.textContent)[ratio];
+    if (!calls) return Promise.resolve();
+    early = { ...windowElements(), steps: [], ringStep: null, width: 0, height: 0 };
+    windows.set(0, early);
+    for (const [call, ...args] of calls) page[call](0, ...args);
+    windows.delete(0);
+    early.frame.className = 'nw-window';
+    early.frame.inert = true;
+    early.frame.style.width = css(early.width);
+    early.frame.style.height = css(early.height);
+    document.getElementById('menu').append(early.frame);
+    const steps = early.steps;
+    return Promise.all(steps.map((step) => (step.file ? picture(step.file) : null))).then((images) => {
+      images.forEach((image, index) => { steps[index].image = image; });
+      draw(early, steps.filter((step) => !step.file || step.image), early.ringStep);
+      early.drawn = performance.now();
+      window.dispatchEvent(new CustomEvent('northwise-frame', { detail: 0 }));
+    });
+  }
+  const earlyFrameDrawn = drawEarlyFrame();
+  // The program's start waits for the early frame: on the page's one
+  // thread it would hold that frame back (start_program.js).
+  page.afterEarlyFrame = (start) => earlyFrameDrawn.then(start);
+  return page;
 })();

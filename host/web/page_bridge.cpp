@@ -9,7 +9,7 @@ namespace northwise::page {
 namespace {
 
 // clang-format off
-EM_JS(double, jsDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(double, jsDevicePixelRatio, (), { return NorthwisePage.devicePixelRatio(); });
 EM_JS(int, jsFilesUrlLength, (), { return lengthBytesUTF8(NorthwisePage.filesUrl()); });
 EM_JS(void, jsFilesUrl, (char* url, int size), { stringToUTF8(NorthwisePage.filesUrl(), url, size); });
 EM_JS(void, jsCreateWindow, (int window, int sizable), { NorthwisePage.createWindow(window, !!sizable); });

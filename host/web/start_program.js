@@ -9,3 +9,9 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
   WebAssembly.instantiate(bytes, imports).then(function (result) { receiveInstance(result.instance); }, abort);
   return {};
 };
+// The program starts once the page has drawn the frame written into it
+// (page.js): on the page's one thread its start would hold that frame back.
+Module['preRun'] = [function () {
+  addRunDependency('early frame');
+  NorthwisePage.afterEarlyFrame(function () { removeRunDependency('early frame'); });
+}];

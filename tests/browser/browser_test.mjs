@@ -408,6 +408,31 @@ await check('the double-size pictures at a device pixel ratio of 2', async () =>
   }
 });
 
+// The page as it stands before its program has started: its copy without
+// the program, beside the disc (a <base> keeps its addresses), in a browser
+// of its own. At a ratio of 2 its frame is the program's own, as drawn above.
+await check('the frame written into the page, before the program, as the program draws it', async () => {
+  const html = fs.readFileSync(path.join(copy, 'Northwise.html'), 'utf8');
+  const withoutProgram = html.replace('<head>', `<head><base href="${pathToFileURL(copy).href}/">`)
+    .replace(/<link rel="preload" as="script"[^>]*>|<script src="[^"]*northwise\.js"><\/script>/g, '');
+  if (withoutProgram.includes('northwise.js')) throw new Error("the page's program was not found to leave out");
+  const file = path.join(work, 'without program.html');
+  fs.writeFileSync(file, withoutProgram);
+  const references = { 1: path.join(facts.pictures, `${facts.tour[0].page}.png`), 2: path.join(work, `${engine}-double.png`) };
+  for (const [ratio, reference] of Object.entries(references)) {
+    const early = await launch(engine, nodeModules, Number(ratio));
+    try {
+      await early.goto(pathToFileURL(file).href);
+      await waitFor(early, 'NorthwisePage.earlyFrame()', `the frame written into the page at a ratio of ${ratio}`);
+      const shot = await expectPicture(early, reference, `before the program at a ratio of ${ratio}`);
+      if (!(await early.run("document.querySelector('.nw-window').inert")))
+        throw new Error(`the frame takes input before the program has started (${shot})`);
+    } finally {
+      await early.close();
+    }
+  }
+});
+
 await check('nothing read from outside the disc', async () => {
   if (engine === 'chromium' && !requested.some((url) => url.endsWith('.jpg'))) throw new Error('no request was seen');
   // data: and blob: hold bytes the page already has (the player makes its
