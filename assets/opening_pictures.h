@@ -17,7 +17,7 @@ struct DecodedPicture {
     int height;
     // width * height pixels of 32 bits, 0xffRRGGBB in the machine's own byte
     // order (QImage::Format_RGB32), in bands of bandRows rows from the top
-    // (the last may have fewer), each compressed as one zstd frame: two
+    // (the last may have fewer), each compressed as one LZ4 block: two
     // threads can inflate one picture.
     int bandRows;
     std::span<const std::span<const unsigned char>> bands;

@@ -2,7 +2,7 @@
 // opening_pictures_ahead.h.
 #include "host/qt/opening_pictures_ahead.h"
 
-#include <zstd.h>
+#include <lz4.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -21,8 +21,10 @@ bool inflateBand(const DecodedPicture& picture, size_t band, unsigned char* pixe
     if (top >= size_t(picture.height)) return false;
     const size_t size = std::min(size_t(picture.bandRows), size_t(picture.height) - top) * rowBytes;
     const std::span<const unsigned char> compressed = picture.bands[band];
-    const size_t got = ZSTD_decompress(pixels + top * rowBytes, size, compressed.data(), compressed.size());
-    return !ZSTD_isError(got) && got == size;
+    const int got = LZ4_decompress_safe(reinterpret_cast<const char*>(compressed.data()),
+                                        reinterpret_cast<char*>(pixels + top * rowBytes), int(compressed.size()),
+                                        int(size));
+    return got >= 0 && size_t(got) == size;
 }
 
 // An image whose rows lie one after another, to inflate into.
