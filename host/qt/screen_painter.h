@@ -13,6 +13,7 @@ class QRect;
 
 namespace northwise {
 
+// Paints `area` of the window, in its logical coordinates.
 void paintScreen(QPainter& painter, const QRect& area, const PaintList& list, const DisplayDensity& density,
                  const QPalette& palette);
 

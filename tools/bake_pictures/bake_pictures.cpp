@@ -16,14 +16,13 @@
 
 namespace {
 
-// LZ4's strongest level: built once, inflated at every start. LZ4 inflates
-// the 2.3 MB in a third of the time zstd takes, which off screen is the
-// difference between ready before the first frame and waited for; its
-// 0.47 MB (zstd's 0.35) are 0.40 MB on the disc, whose compression takes
-// much of what LZ4 leaves.
+// LZ4's strongest level: built once, inflated at every paint. LZ4 inflates
+// the 2.3 MB in a third of the time zstd takes; its 0.47 MB (zstd's 0.35)
+// are 0.40 MB on the disc, whose compression takes much of what LZ4 leaves.
 constexpr int kCompressionLevel = LZ4HC_CLEVEL_MAX;
-// A band's pixels: enough bands in the largest picture for the first frame
-// and the thread that inflates ahead to share it.
+// A band's pixels: few enough to stay in the processor's cache from
+// inflating to drawing, and for a paint of a small part to inflate little;
+// many enough that LZ4, whose matches reach 64 KB back, loses little.
 constexpr int kBandBytes = 256 * 1024;
 
 // Every byte as a \x escape: no following character can extend one.
