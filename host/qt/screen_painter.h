@@ -1,7 +1,8 @@
 // Carries out a window's paint list (host/paint_list.h) with QPainter:
 // device-pixel rectangles become the window's logical ones, so every
 // picture lands 1:1 on device pixels, and the definition's back colour is
-// resolved against the desktop's palette.
+// resolved against the desktop's palette. An opening picture drawn at its
+// own size comes straight from the build's bands (opening_picture_bands.h).
 #pragma once
 
 #include "host/paint_list.h"
