@@ -2,8 +2,7 @@
 // is built (tools/bake_pictures), so its first frame waits for no JPEG
 // decoder. Their pixels are stored compressed: from a disc drive each
 // megabyte the program is larger costs a tenth of a second, more than
-// inflating them takes (host/qt/opening_pictures_ahead.h inflates them
-// while the toolkit starts).
+// inflating them takes (host/qt/opening_picture_bands.h draws them).
 #pragma once
 
 #include <span>
@@ -17,8 +16,8 @@ struct DecodedPicture {
     int height;
     // width * height pixels of 32 bits, 0xffRRGGBB in the machine's own byte
     // order (QImage::Format_RGB32), in bands of bandRows rows from the top
-    // (the last may have fewer), each compressed as one zstd frame: two
-    // threads can inflate one picture.
+    // (the last may have fewer), each compressed as one LZ4 block: a paint
+    // inflates only the bands it shows, into a buffer of one band.
     int bandRows;
     std::span<const std::span<const unsigned char>> bands;
 };

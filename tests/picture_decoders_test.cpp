@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
+#include <QPainter>
 #include <QResource>
 #include <algorithm>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "assets/opening_pictures.h"
 #include "host/qt/icon_decoder.h"
 #include "host/qt/jpeg_decoder.h"
-#include "host/qt/opening_pictures_ahead.h"
+#include "host/qt/opening_picture_bands.h"
 #include "host/qt/pictures.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_model.h"
@@ -60,25 +61,52 @@ TEST(PictureDecoders, MatchQtsReadersOnEveryShippedPicture) {
 
 // The build decodes the menu's opening pictures ahead; what it compiled in
 // must be every one of them, pixel for pixel as the decoder gives them,
-// inflated where asked and by the start's thread alike.
+// inflated whole and drawn band by band alike.
 TEST(PictureDecoders, OpeningPicturesComeDecodedWithTheProgram) {
     const std::vector<PictureAsset> opening = openingPictures(mainMenuScreen());
     ASSERT_EQ(decodedOpeningPictures().size(), opening.size());
-    for (const bool ahead : {false, true}) {
-        if (ahead) inflateOpeningPicturesAhead();
-        for (const DecodedPicture& picture : decodedOpeningPictures()) {
-            const QString name = QString::fromUtf8(picture.resource.data(), qsizetype(picture.resource.size()));
-            const QImage built = inflatedOpeningPicture(picture);
-            EXPECT_EQ(built, ours(QStringLiteral(":/assets/") + name + QLatin1String(".jpg")))
-                << name.toStdString() << (ahead ? ", inflated ahead" : ", inflated where asked");
-            EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [&](const PictureAsset& asset) {
-                return asset.resource == picture.resource;
-            })) << name.toStdString();
-        }
+    for (const PictureAsset& asset : opening) {
+        const DecodedPicture* picture = openingPictureOf(asset);
+        ASSERT_NE(picture, nullptr) << asset.resource;
+        const QImage decoder = ours(QStringLiteral(":/assets/") +
+                                    QString::fromUtf8(asset.resource.data(), qsizetype(asset.resource.size())) +
+                                    QLatin1String(".jpg"));
+        EXPECT_EQ(inflatedOpeningPicture(*picture), decoder) << asset.resource << ", inflated whole";
+
+        QImage canvas(picture->width + 3, picture->height + 5, QImage::Format_RGB32);
+        canvas.fill(Qt::magenta);
+        QPainter painter(&canvas);
+        EXPECT_TRUE(drawOpeningPicture(painter, *picture, {3, 5}, canvas.rect())) << asset.resource;
+        painter.end();
+        EXPECT_EQ(canvas.copy(3, 5, picture->width, picture->height), decoder) << asset.resource << ", drawn";
+        EXPECT_EQ(canvas.pixel(2, 4), QColor(Qt::magenta).rgb()) << asset.resource << " drawn outside its place";
     }
     DecodedPicture wrongSize = decodedOpeningPictures().front();
     ++wrongSize.height;
     EXPECT_TRUE(inflatedOpeningPicture(wrongSize).isNull()) << "pixels of another size were taken for the picture";
+    QImage canvas(wrongSize.width, wrongSize.height, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    EXPECT_FALSE(drawOpeningPicture(painter, wrongSize, {0, 0}, canvas.rect()))
+        << "pixels of another size were drawn as the picture";
+}
+
+// A paint of part of the window inflates and draws only the bands it shows.
+TEST(PictureDecoders, OpeningPictureDrawsOnlyTheBandsAPaintNeeds) {
+    const DecodedPicture& picture = decodedOpeningPictures().front();
+    ASSERT_GE(picture.bands.size(), 3u) << "the largest opening picture should come in bands";
+    const QImage decoder = inflatedOpeningPicture(picture);
+    const int second = picture.bandRows;  // the second band's first row
+    QImage canvas(picture.width, picture.height, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    QPainter painter(&canvas);
+    ASSERT_TRUE(drawOpeningPicture(painter, picture, {0, 0}, QRect(10, second + 1, 5, 2)));
+    painter.end();
+    const QRgb untouched = QColor(Qt::magenta).rgb();
+    EXPECT_EQ(canvas.copy(0, second, picture.width, picture.bandRows),
+              decoder.copy(0, second, picture.width, picture.bandRows))
+        << "the band that meets the paint";
+    EXPECT_EQ(canvas.pixel(0, second - 1), untouched) << "the band above was drawn";
+    EXPECT_EQ(canvas.pixel(0, 2 * second), untouched) << "the band below was drawn";
 }
 
 TEST(PictureDecoders, RefuseDamagedData) {

@@ -61,6 +61,27 @@ TEST(QtWindow, DrawsPicturesPixelForPixelAndCutsTheBackground) {
     EXPECT_EQ(window.pixel(791, 5), background.pixel(791, 5));
 }
 
+// What a hover or a press repaints is drawn as the whole window draws it,
+// though the opening pictures then inflate only the bands it shows.
+TEST(QtWindow, APaintOfPartOfTheWindowDrawsWhatTheWholeDoes) {
+    QtMenu m;
+    const QImage whole = m.deviceImage();
+    const struct {
+        const char* what;
+        QRect part;
+    } cases[]{
+        {"the Quit button", {16, 512, 110, 32}},
+        {"across two of the background's bands", {300, 70, 200, 30}},
+        {"the last rows and columns", {700, 540, 92, 11}},
+    };
+    for (const auto& c : cases) {
+        QImage part(c.part.size(), QImage::Format_RGB32);
+        part.fill(Qt::magenta);
+        m.window.render(&part, {}, QRegion(c.part));
+        EXPECT_EQ(part, whole.copy(c.part)) << c.what;
+    }
+}
+
 TEST(QtWindow, ShowsThePressedTwinWhileHeldAndActsOnRelease) {
     QtMenu m;
     m.mouse(QEvent::MouseButtonPress, m.centreOf("imgBtnContact"));

@@ -6,7 +6,7 @@ set -euo pipefail
 NORTHWISE_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-webengine-dev libjpeg-dev
-  libzstd-dev
+  libzstd-dev liblz4-dev
   qt6-wayland
   fonts-dejavu-core
 )

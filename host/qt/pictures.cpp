@@ -1,9 +1,8 @@
 #include "host/qt/pictures.h"
 
-#include "assets/opening_pictures.h"
 #include "host/qt/icon_decoder.h"
 #include "host/qt/jpeg_decoder.h"
-#include "host/qt/opening_pictures_ahead.h"
+#include "host/qt/opening_picture_bands.h"
 
 #include <QHash>
 #include <QImage>
@@ -29,24 +28,23 @@ QHash<QString, QImage>& decodedImages() {
     return images;
 }
 
-QImage decodedWithTheProgram(const QString& path) {
-    for (const DecodedPicture& picture : decodedOpeningPictures())
-        if (path == resourcePath(PictureAsset{PictureFormat::Jpeg, picture.resource, picture.width, picture.height}))
-            return inflatedOpeningPicture(picture);
-    return {};
+QImage decodedWithTheProgram(const PictureAsset& picture, bool doubleSet) {
+    const DecodedPicture* decoded = doubleSet ? nullptr : openingPictureOf(picture);
+    return decoded ? inflatedOpeningPicture(*decoded) : QImage();
 }
 
 // Straight from the compiled-in bytes, with no image plugin to start.
-QImage decode(const QString& path) {
-    if (QImage decoded = decodedWithTheProgram(path); !decoded.isNull()) return decoded;
+QImage decode(const PictureAsset& picture, bool doubleSet, const QString& path) {
+    if (QImage decoded = decodedWithTheProgram(picture, doubleSet); !decoded.isNull()) return decoded;
     const QByteArray data = QResource(path).uncompressedData();
-    return path.endsWith(QLatin1String(".jpg")) ? decodeJpeg(data) : decodeIconImage(data);
+    return picture.format == PictureFormat::Jpeg ? decodeJpeg(data) : decodeIconImage(data);
 }
 
-QImage imageFor(const QString& path) {
+QImage imageFor(const PictureAsset& picture, bool doubleSet = false) {
+    const QString path = resourcePath(picture, doubleSet);
     QHash<QString, QImage>& images = decodedImages();
     auto found = images.constFind(path);
-    if (found == images.constEnd()) found = images.insert(path, decode(path));
+    if (found == images.constEnd()) found = images.insert(path, decode(picture, doubleSet, path));
     return *found;
 }
 
@@ -54,11 +52,11 @@ QImage imageFor(const QString& path) {
 
 const QPixmap& pixmapFor(const PictureAsset& picture, int pictureScale, QSize deviceSize, double devicePixelRatio) {
     static std::map<std::tuple<QString, int, int, double>, QPixmap> pixmaps;
-    QString path = resourcePath(picture, pictureScale >= 2);
-    if (pictureScale >= 2 && imageFor(path).isNull()) path = resourcePath(picture);
-    const auto key = std::make_tuple(path, deviceSize.width(), deviceSize.height(), devicePixelRatio);
+    const bool doubleSet = pictureScale >= 2 && !imageFor(picture, true).isNull();
+    const auto key = std::make_tuple(resourcePath(picture, doubleSet), deviceSize.width(), deviceSize.height(),
+                                     devicePixelRatio);
     if (auto found = pixmaps.find(key); found != pixmaps.end()) return found->second;
-    QImage image = imageFor(path);
+    QImage image = imageFor(picture, doubleSet);
     if (!image.isNull() && image.size() != deviceSize)
         image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap = QPixmap::fromImage(image);
@@ -66,12 +64,12 @@ const QPixmap& pixmapFor(const PictureAsset& picture, int pictureScale, QSize de
     return pixmaps.emplace(key, std::move(pixmap)).first->second;
 }
 
-QIcon iconFor(const PictureAsset& picture) { return QIcon(QPixmap::fromImage(imageFor(resourcePath(picture)))); }
+QIcon iconFor(const PictureAsset& picture) { return QIcon(QPixmap::fromImage(imageFor(picture))); }
 
 const QCursor& handCursor(int pictureScale) {
     static std::map<int, QCursor> cursors;
     if (auto found = cursors.find(pictureScale); found != cursors.end()) return found->second;
-    const QImage picture = imageFor(resourcePath(HandCursor::picture));
+    const QImage picture = imageFor(HandCursor::picture);
     const QCursor cursor =
         picture.isNull()
             ? QCursor(Qt::PointingHandCursor)

@@ -5,14 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/qt/opening_pictures_ahead.h"
-
 namespace northwise {
 
 // The application object is never deleted (leaveProgram).
 QtToolkit::QtToolkit(int& argc, char** argv, std::string_view desktopFileName) {
-    // On a core of their own while Qt starts.
-    inflateOpeningPicturesAhead();
     new QApplication(argc, argv);
     // Wayland compositors match the windows to the entry by this name; on
     // X11 docks use the window class, the entry's StartupWMClass.

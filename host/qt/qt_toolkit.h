@@ -1,7 +1,6 @@
 // Starts Qt for the program: the one application object, named so that the
-// desktop matches its windows to the installed entry, with the opening
-// pictures inflating beside it. Made before the host; never torn down: once
-// the host is gone, leaveProgram() ends the process.
+// desktop matches its windows to the installed entry. Made before the host;
+// never torn down: once the host is gone, leaveProgram() ends the process.
 #pragma once
 
 #include <string_view>

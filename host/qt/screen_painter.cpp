@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "assets/opening_pictures.h"
+#include "host/qt/opening_picture_bands.h"
 #include "host/qt/pictures.h"
 
 namespace northwise {
@@ -17,12 +19,26 @@ QColor backColourOf(const BackColour& colour, const QPalette& palette) {
     return palette.color(QPalette::Window);
 }
 
-void paintPicture(QPainter& painter, const PaintPicture& step, int scale, const DisplayDensity& density) {
-    const QPixmap& pixmap =
-        pixmapFor(*step.picture, scale, QSize(step.size.width, step.size.height), density.devicePixelRatio);
-    if (pixmap.isNull()) return;
-    painter.setClipRect(logicalRect(density, step.clip));
-    painter.drawPixmap(logicalRect(density, {step.x, step.y, step.size.width, step.size.height}).topLeft(), pixmap);
+// An opening picture drawn 1:1 comes straight from the build's bands, only
+// those the paint shows.
+bool drawnFromBands(QPainter& painter, const QRect& needed, const PaintPicture& step, int scale,
+                    const DisplayDensity& density, QPoint at) {
+    const DecodedPicture* decoded =
+        scale == 1 && density.devicePixelRatio == 1.0 ? openingPictureOf(*step.picture) : nullptr;
+    return decoded && decoded->width == step.size.width && decoded->height == step.size.height &&
+           drawOpeningPicture(painter, *decoded, at, needed);
+}
+
+void paintPicture(QPainter& painter, const QRect& area, const PaintPicture& step, int scale,
+                  const DisplayDensity& density) {
+    const QRectF clip = logicalRect(density, step.clip);
+    const QPointF at = logicalRect(density, {step.x, step.y, step.size.width, step.size.height}).topLeft();
+    painter.setClipRect(clip);
+    if (!drawnFromBands(painter, area.intersected(clip.toAlignedRect()), step, scale, density, at.toPoint())) {
+        const QPixmap& pixmap =
+            pixmapFor(*step.picture, scale, QSize(step.size.width, step.size.height), density.devicePixelRatio);
+        if (!pixmap.isNull()) painter.drawPixmap(at, pixmap);
+    }
     painter.setClipping(false);
 }
 
@@ -42,7 +58,7 @@ void paintScreen(QPainter& painter, const QRect& area, const PaintList& list, co
         if (const auto* fill = std::get_if<PaintFill>(&step))
             paintFill(painter, *fill, density);
         else
-            paintPicture(painter, std::get<PaintPicture>(step), list.pictureScale, density);
+            paintPicture(painter, area, std::get<PaintPicture>(step), list.pictureScale, density);
     }
     if (list.focusRing)
         for (const PaintFill& band : bandsOf(*list.focusRing)) paintFill(painter, band, density);

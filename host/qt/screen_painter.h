@@ -1,7 +1,8 @@
 // Carries out a window's paint list (host/paint_list.h) with QPainter:
 // device-pixel rectangles become the window's logical ones, so every
 // picture lands 1:1 on device pixels, and the definition's back colour is
-// resolved against the desktop's palette.
+// resolved against the desktop's palette. An opening picture drawn at its
+// own size comes straight from the build's bands (opening_picture_bands.h).
 #pragma once
 
 #include "host/paint_list.h"
@@ -13,6 +14,7 @@ class QRect;
 
 namespace northwise {
 
+// Paints `area` of the window, in its logical coordinates.
 void paintScreen(QPainter& painter, const QRect& area, const PaintList& list, const DisplayDensity& density,
                  const QPalette& palette);
 

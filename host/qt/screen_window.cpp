@@ -99,11 +99,11 @@ void ScreenWindow::takeRealFrame() {
     if (core_.loaded() && frame_.frameChanged()) takeOuterSize();
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+void ScreenWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const PaintList list =
         paintListOf(core_.screen(), layout(), deviceSize(), paintsFocusRing_ ? core_.keyboardFocus() : nullptr);
-    paintScreen(painter, rect(), list, density_, palette());
+    paintScreen(painter, event->rect(), list, density_, palette());
 }
 
 PixelSize ScreenWindow::deviceSize() const {

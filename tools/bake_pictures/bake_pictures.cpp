@@ -8,7 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
-#include <zstd.h>
+#include <lz4hc.h>
 
 #include "host/qt/jpeg_decoder.h"
 #include "screens/main_menu_screen.h"
@@ -16,12 +16,13 @@
 
 namespace {
 
-// zstd's strongest ordinary level: built once, inflated at every start,
-// where zstd inflates about four times as fast as zlib and the pixels
-// take 0.35 MB of the program.
-constexpr int kCompressionLevel = 19;
-// A band's pixels: enough bands in the largest picture for the first frame
-// and the thread that inflates ahead to share it.
+// LZ4's strongest level: built once, inflated at every paint. LZ4 inflates
+// the 2.3 MB in a third of the time zstd takes; its 0.47 MB (zstd's 0.35)
+// are 0.40 MB on the disc, whose compression takes much of what LZ4 leaves.
+constexpr int kCompressionLevel = LZ4HC_CLEVEL_MAX;
+// A band's pixels: few enough to stay in the processor's cache from
+// inflating to drawing, and for a paint of a small part to inflate little;
+// many enough that LZ4, whose matches reach 64 KB back, loses little.
 constexpr int kBandBytes = 256 * 1024;
 
 // Every byte as a \x escape: no following character can extend one.
@@ -66,15 +67,14 @@ int main(int argc, char** argv) {
         QByteArray bands;
         for (int top = 0, band = 0; top < image.height(); top += bandRows, ++band) {
             const size_t bytes = size_t(std::min(bandRows, image.height() - top)) * size_t(image.bytesPerLine());
-            QByteArray compressed(qsizetype(ZSTD_compressBound(bytes)), Qt::Uninitialized);
-            const size_t size = ZSTD_compress(compressed.data(), size_t(compressed.size()), image.constScanLine(top),
-                                              bytes, kCompressionLevel);
-            if (ZSTD_isError(size)) {
-                std::fprintf(stderr, "%s: %s.jpg does not compress: %s\n", argv[0], name.constData(),
-                             ZSTD_getErrorName(size));
+            QByteArray compressed(LZ4_compressBound(int(bytes)), Qt::Uninitialized);
+            const int size = LZ4_compress_HC(reinterpret_cast<const char*>(image.constScanLine(top)),
+                                             compressed.data(), int(bytes), int(compressed.size()), kCompressionLevel);
+            if (size <= 0) {
+                std::fprintf(stderr, "%s: %s.jpg does not compress\n", argv[0], name.constData());
                 return 1;
             }
-            compressed.truncate(qsizetype(size));
+            compressed.truncate(size);
             const QByteArray bandSymbol = symbol + "Band" + QByteArray::number(band);
             pixels += "const unsigned char " + bandSymbol + "[] =\n" + stringLiteral(compressed) + ";\n";
             bands += "    {" + bandSymbol + ", " + QByteArray::number(compressed.size()) + "},\n";
