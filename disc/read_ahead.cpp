@@ -5,13 +5,17 @@
 // program reads itself later. It tells how far it has come on standard
 // output.
 //
-//   read-ahead DISC_ROOT SET [--unpack-to FD]
+//   read-ahead DISC_ROOT SET... [--unpack-to FD]
 //
-// SET has a line "PATH OFFSET LENGTH" per part (set_line.h), PATH relative
+// A SET has a line "PATH OFFSET LENGTH" per part (set_line.h), PATH relative
 // to DISC_ROOT: the start set, read by
 // the start file before the menu; or the warm-up set (the parts the
-// overview reads up to the movie's first frame, laid after it), read by the
-// menu's warm-up at idle I/O priority once the menu is on screen. The C and
+// overview reads up to the movie's first frame, laid after it) and the
+// player page's set (the page, its runtime and the movie, laid last), read
+// by the menu's warm-up at idle I/O priority once the menu is on screen.
+// The sets are read one after the other in one pass; after each but the
+// last, the line "read N" says that the first N are read, so that the web
+// engine can start while its page's files are still coming. The C and
 // C++ runtime only, linked in: it runs on any system the menu runs on,
 // before anything of the menu is loaded, the C library the disc carries
 // included.
@@ -195,27 +199,19 @@ private:
     int file_ = -1;
 };
 
-int readAhead(int argc, char** argv) {
-    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--unpack-to")) return kUsage;
-    char* end = nullptr;
-    const long unpackTo = argc == 5 ? std::strtol(argv[4], &end, 10) : -1;
-    if (argc == 5 && (*end != '\0' || unpackTo < 0 || fcntl(int(unpackTo), F_GETFD) < 0)) return kUsage;
-    std::string text;
-    std::vector<Step> steps;
-    if (!wholeFile(argv[2], text) || !plan(text, unpackTo >= 0, steps)) return kNoSet;
-    Progress progress;
-    for (const Step& step : steps) progress.total += step.part.length;
-    PartReader reader(argv[1]);
-    Status status = kRead;
+// Reads one set's steps; where a pack does not unpack, the status says so.
+// False where the copy holds a pack half unpacked: nothing may go on.
+bool readSteps(const std::vector<Step>& steps, const char* root, int unpackTo, PartReader& reader, Progress& progress,
+               Status& status) {
     for (const Step& step : steps) {
         if (!step.isPack) {
             reader.read(step.part, progress);
             continue;
         }
-        const int pack = open((std::string(argv[1]) + "/" + step.part.path).c_str(), O_RDONLY);
+        const int pack = open((std::string(root) + "/" + step.part.path).c_str(), O_RDONLY);
         if (pack >= 0) posix_fadvise(pack, 0, 0, POSIX_FADV_SEQUENTIAL);
         const long long before = progress.done;
-        const bool whole = pack >= 0 && unpack(pack, int(unpackTo), progress);
+        const bool whole = pack >= 0 && unpack(pack, unpackTo, progress);
         if (pack >= 0) close(pack);
         progress.done = before;
         if (whole) {
@@ -223,11 +219,42 @@ int readAhead(int argc, char** argv) {
             continue;
         }
         // The file's own parts after all, and nothing half unpacked.
-        if (ftruncate(int(unpackTo), 0) != 0) return kCopyNotMade;
         status = kCopyNotMade;
+        if (ftruncate(unpackTo, 0) != 0) return false;
         progress.total -= step.part.length;
         for (const Part& part : step.instead) progress.total += part.length;
         for (const Part& part : step.instead) reader.read(part, progress);
+    }
+    return true;
+}
+
+int readAhead(int argc, char** argv) {
+    std::vector<const char*> sets(argv + 2, argv + argc);
+    long unpackTo = -1;
+    if (sets.size() >= 2 && std::string(sets[sets.size() - 2]) == "--unpack-to") {
+        char* end = nullptr;
+        unpackTo = std::strtol(sets.back(), &end, 10);
+        if (*end != '\0' || unpackTo < 0 || fcntl(int(unpackTo), F_GETFD) < 0) return kUsage;
+        sets.resize(sets.size() - 2);
+    }
+    if (sets.empty()) return kUsage;
+    // Every list first, before the drive moves on to the parts.
+    std::vector<std::vector<Step>> plans(sets.size());
+    for (size_t set = 0; set < sets.size(); ++set) {
+        std::string text;
+        if (!wholeFile(sets[set], text) || !plan(text, unpackTo >= 0, plans[set])) return kNoSet;
+    }
+    Progress progress;
+    for (const std::vector<Step>& steps : plans)
+        for (const Step& step : steps) progress.total += step.part.length;
+    PartReader reader(argv[1]);
+    Status status = kRead;
+    for (size_t set = 0; set < plans.size(); ++set) {
+        if (!readSteps(plans[set], argv[1], int(unpackTo), reader, progress, status)) return kCopyNotMade;
+        if (set + 1 < plans.size()) {
+            std::printf("read %zu\n", set + 1);
+            std::fflush(stdout);
+        }
     }
     tellProgress(progress.total, progress.total);
     return status;
