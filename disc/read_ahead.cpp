@@ -13,9 +13,10 @@
 // overview reads up to the movie's first frame, laid after it) and the
 // player page's set (the page, its runtime and the movie, laid last), read
 // by the menu's warm-up at idle I/O priority once the menu is on screen.
-// The sets are read one after the other in one pass; after each but the
-// last, the line "read N" says that the first N are read, so that the web
-// engine can start while its page's files are still coming. The C and
+// The sets are read one after the other in one pass, each list when its
+// turn comes; after each but the last, the line "read N" says that the
+// first N are read, so that the web engine can start while its page's
+// files are still coming. The C and
 // C++ runtime only, linked in: it runs on any system the menu runs on,
 // before anything of the menu is loaded, the C library the disc carries
 // included.
@@ -238,20 +239,19 @@ int readAhead(int argc, char** argv) {
         sets.resize(sets.size() - 2);
     }
     if (sets.empty()) return kUsage;
-    // Every list first, before the drive moves on to the parts.
-    std::vector<std::vector<Step>> plans(sets.size());
-    for (size_t set = 0; set < sets.size(); ++set) {
-        std::string text;
-        if (!wholeFile(sets[set], text) || !plan(text, unpackTo >= 0, plans[set])) return kNoSet;
-    }
+    // Each list when its turn comes: a later set's lies just before its
+    // files, where the drive's head then is. The progress counts the sets
+    // read so far and the next; the last line tells the total of all.
     Progress progress;
-    for (const std::vector<Step>& steps : plans)
-        for (const Step& step : steps) progress.total += step.part.length;
     PartReader reader(argv[1]);
     Status status = kRead;
-    for (size_t set = 0; set < plans.size(); ++set) {
-        if (!readSteps(plans[set], argv[1], int(unpackTo), reader, progress, status)) return kCopyNotMade;
-        if (set + 1 < plans.size()) {
+    for (size_t set = 0; set < sets.size(); ++set) {
+        std::string text;
+        std::vector<Step> steps;
+        if (!wholeFile(sets[set], text) || !plan(text, unpackTo >= 0, steps)) return kNoSet;
+        for (const Step& step : steps) progress.total += step.part.length;
+        if (!readSteps(steps, argv[1], int(unpackTo), reader, progress, status)) return kCopyNotMade;
+        if (set + 1 < sets.size()) {
             std::printf("read %zu\n", set + 1);
             std::fflush(stdout);
         }

@@ -45,7 +45,8 @@ public:
     // Lets it go on at the I/O priority of the user's own reads: the user
     // waits for it now.
     void hurry();
-    // The share of the set read so far, from 0 to 1.
+    // The share read so far of the sets begun, from 0 to 1: 1 once the
+    // warm-up set is read, the moment a waiting click starts the engine.
     double share() const { return share_; }
     // The file holding the web engine's library, once the reading has
     // unpacked it there whole (with the warm-up set); else null.

@@ -236,6 +236,20 @@ check_sets() {
   done
 }
 
+# helpers_own_reads MOVIE_SET: what the engine's helpers read that the
+# recording cannot see, named whole. Where the menu holds the engine's copy,
+# they preload the libraries the engine opens by name, with the disc's lib/
+# searched first (web_engine_helper.in), so the system's libraries among
+# what those need find theirs on the disc too (libsystemd its libgcrypt);
+# the recording, made without the copy, opens them only with the sound, and
+# the system's from the system.
+helpers_own_reads() {
+  local opened
+  for opened in $(read_facts "$here/opened_libraries.txt"); do
+    LD_LIBRARY_PATH="$app/lib" ldd "$app/lib/$opened" | awk -v lib="$app/lib/" 'index($3, lib) == 1 { print $3 }'
+  done | sed "s|^$stage/||" | sort -u | grep -vxFf <(disc_set paths "$1") || true
+}
+
 # The sets as the read-ahead reads them: each file read whole with its
 # length (the program's own, Ruffle's runtime); in
 # the start set, the movie's parts that lie among its own too; the movie
@@ -247,7 +261,7 @@ check_sets() {
 # set's parts in the order they lie on the disc (order_disc sorts them).
 write_sets() {
   disc_set as_laid_out "$stage" "$out/sets/movie_set.txt" >"$out/movie-set"
-  disc_set outside "$page_folder" "$out/movie-set" |
+  { disc_set outside "$page_folder" "$out/movie-set"; helpers_own_reads "$out/movie-set" | disc_set as_laid_out "$stage" -; } |
     disc_set with_pack "$menu/$web_engine_pack" "$(stat -c %s "$app/$web_engine_pack")" "$menu/$web_engine_library" - \
       >"$app/$warm_up_set"
   disc_set under "$page_folder" "$out/movie-set" >"$app/$page_set"
@@ -328,24 +342,25 @@ add_browser_edition() {
 
 # What the start reads lies first on the disc, in the order it reads it:
 # the start files, the read-ahead and its lists (laid-first: the start set,
-# the start set where the carried C library runs the menu, then the movie
-# set's two that the warm-up reads), then the start set's files;
+# the start set where the carried C library runs the menu, then the warm-up
+# set), then the start set's files;
 # then the carried C library's generation, which only older systems read
 # (the start there reads it first, from here, then the start set); then
-# the warm-up set's files and the player page's, which the player's
-# warm-up reads in one pass (the parts of files laid earlier come first,
-# then on along the disc); then the rest of the menu's folder, which a
-# frame of the movie never needs.
+# the warm-up set's files, then the player page's set and its files, which
+# the player's warm-up reads in one pass (the parts of files laid earlier
+# come first, then on along the disc; the read-ahead reads the page's list
+# when it comes to it); then the rest of the menu's folder, which a frame
+# of the movie never needs.
 order_disc() {
   local path set
-  { printf '%s\n' "$autorun" "$start_file" "$menu/$(disc_name kReadAhead)" "$menu/$start_set" "$menu/$older_systems/$start_set" \
-    "$menu/$warm_up_set"; [ ! -f "$app/$page_set" ] || echo "$menu/$page_set"; } >"$out/laid-first"
+  printf '%s\n' "$autorun" "$start_file" "$menu/$(disc_name kReadAhead)" "$menu/$start_set" "$menu/$older_systems/$start_set" \
+    "$menu/$warm_up_set" >"$out/laid-first"
   { cat "$out/laid-first"; disc_set paths "$app/$start_set"; } | awk '!seen[$0]++' >"$out/start-order"
   while read -r path; do
     [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_sets.sh)"
   done <"$out/start-order"
   { cat "$out/start-order"; disc_set paths "$app/$older_systems/$start_set" "$app/$warm_up_set"
-    [ ! -f "$app/$page_set" ] || disc_set paths "$app/$page_set"
+    [ ! -f "$app/$page_set" ] || { echo "$menu/$page_set"; disc_set paths "$app/$page_set"; }
     (cd "$stage" && find "$menu" -type f | LC_ALL=C sort); } |
     awk '!seen[$0]++' >"$out/disc-order"
   for set in "$warm_up_set" "$page_set"; do
