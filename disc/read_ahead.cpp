@@ -250,6 +250,7 @@ int readAhead(int argc, char** argv) {
         std::vector<Step> steps;
         if (!wholeFile(sets[set], text) || !plan(text, unpackTo >= 0, steps)) return kNoSet;
         for (const Step& step : steps) progress.total += step.part.length;
+        tellProgress(progress.done, progress.total);  // the list is read: the parts come next
         if (!readSteps(steps, argv[1], int(unpackTo), reader, progress, status)) return kCopyNotMade;
         if (set + 1 < sets.size()) {
             std::printf("read %zu\n", set + 1);

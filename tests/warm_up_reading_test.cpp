@@ -119,20 +119,23 @@ TEST_F(WarmUpReadingTest, ReadsAtIdlePriorityStopsWhenAskedAndSaysWhenDone) {
     EXPECT_FALSE(reading.start(program.toStdString(), &context, [] {})) << "the files were read a second time";
 }
 
-// The engine starts once the warm-up set is read, while the page's files
-// still come; where the disc has no page set, once the reading ends.
+// The reading is under way at its first progress line; the engine starts
+// once the warm-up set is read, while the page's files still come; where
+// the disc has no page set, once the reading ends.
 TEST_F(WarmUpReadingTest, TellsWhenTheEngineCanStart) {
     writeSet();
     for (const bool pageSet : {false, true}) {
         SCOPED_TRACE(pageSet ? "with the player page's set" : "with the warm-up set alone");
         for (const char* left : {"pid", "done"}) QFile::remove(program + QStringLiteral("/warm-up-set.") + QLatin1String(left));
         if (pageSet) writeSet(QStringLiteral("player-page-set"));
-        bool finished = false, engineCanStart = false;
+        bool finished = false, underWay = false, engineCanStart = false;
         WarmUpReading reading;
         ASSERT_TRUE(reading.start(program.toStdString(), &context, [&] { finished = true; }));
+        reading.whenUnderWay(&context, [&] { underWay = true; });
         ASSERT_GT(readerId(), 0) << "the read-ahead never ran, or was not given the disc's root and the sets";
         reading.whenEngineFilesRead(&context, [&] { engineCanStart = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return reading.share() == 0.25; }, kWaitMs));
+        EXPECT_TRUE(underWay) << "the read-ahead's first progress line was not taken for its being under way";
         EXPECT_FALSE(engineCanStart) << "the engine was let start before the warm-up set was read";
         if (pageSet) {
             let("first");

@@ -79,14 +79,17 @@ MoviePlayer* MoviePlayerLoader::makePlayer(ScreenWindow& window, const MoviePlay
             // against the pass: the user now waits for it, at full speed,
             // started now if the warm-up has not started it yet. The
             // engine's OpenGL context is made meanwhile, while the drive
-            // works, and the engine starts while its page's files come.
+            // works (once the read-ahead has its list: the context's
+            // plugins, read between two reads of the list, would cost a
+            // DVD drive two trips), and the engine starts while its page's
+            // files come.
             [this](QObject* context, std::function<void()> then) {
                 if (!reading_.running() && !reading_.start(host_.programFolder(), context, [] {})) {
                     then();
                     return;
                 }
                 reading_.hurry();
-                provideSharedGlContext();
+                reading_.whenUnderWay(context, [] { provideSharedGlContext(); });
                 reading_.whenEngineFilesRead(context, std::move(then));
             },
             [this] { return reading_.share(); });

@@ -48,6 +48,7 @@ WarmUpReading::WarmUpReading() {
                 engineFilesRead_ = true;
                 continue;
             }
+            underWay_ = true;
             const double done = fields[0].toDouble(), total = fields[1].toDouble();
             if (total > 0) share_ = std::clamp(done / total, 0.0, 1.0);
         }
@@ -97,14 +98,22 @@ void WarmUpReading::whenFinished(QObject* context, std::function<void()> then) {
     QObject::connect(&process_, &QProcess::finished, context, [then = std::move(then)] { then(); });
 }
 
+void WarmUpReading::whenUnderWay(QObject* context, std::function<void()> then) {
+    when(underWay_, context, std::move(then));
+}
+
 void WarmUpReading::whenEngineFilesRead(QObject* context, std::function<void()> then) {
-    if (engineFilesRead_ || !running()) {
+    when(engineFilesRead_, context, std::move(then));
+}
+
+void WarmUpReading::when(const bool& said, QObject* context, std::function<void()> then) {
+    if (said || !running()) {
         then();
         return;
     }
     auto waiting = std::make_shared<std::function<void()>>(std::move(then));
-    const auto once = [this, waiting] {
-        if (!*waiting || !(engineFilesRead_ || !running())) return;
+    const auto once = [this, &said, waiting] {
+        if (!*waiting || !(said || !running())) return;
         const std::function<void()> now = std::exchange(*waiting, nullptr);
         now();
     };

@@ -35,6 +35,10 @@ public:
     bool running() const;
     // Runs `then` once the reading ends, unless `context` is gone by then.
     void whenFinished(QObject* context, std::function<void()> then);
+    // Runs `then` once the read-ahead has read its list and goes on to the
+    // parts, or has ended (at once if so), unless `context` is gone by then:
+    // a read of the program's own then no longer parts the list's reads.
+    void whenUnderWay(QObject* context, std::function<void()> then);
     // Runs `then` once all but the player page's set is read, or the reading
     // has ended (at once if so), unless `context` is gone by then: the web
     // engine can start, and its page's files come meanwhile.
@@ -53,9 +57,13 @@ public:
     WebEngineCopyFile* webEngineCopy();
 
 private:
+    // Runs `then` once `said` holds or the reading has ended.
+    void when(const bool& said, QObject* context, std::function<void()> then);
+
     QProcess process_;
     WebEngineCopyFile* copy_ = nullptr;  // where the read-ahead unpacks the library
     double share_ = 0;
+    bool underWay_ = false;         // the read-ahead told its first progress
     bool engineFilesRead_ = false;  // the read-ahead said the warm-up set is read
     bool paused_ = false;
     bool started_ = false;
