@@ -21,6 +21,10 @@ page_folder="$menu/$(dirname "$(disc_overview_movie)")/"
 oldest_glibc=$(read_facts "$here/oldest_c_library.txt")
 web_engine_library=lib/libQt6WebEngineCore.so.6
 web_engine_pack=packed/libQt6WebEngineCore.so.6.zst
+# What the image stores as it is in the menu's folder, packed already: the
+# web engine's pack (zstd) and the movie (zlib). Its twins in the other
+# editions' folders then share its place on the disc.
+stored_as_is=('*.zst' '*.swf')
 # The loader of this machine's C library, which the disc carries.
 loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
 
@@ -352,7 +356,7 @@ add_browser_edition() {
 # when it comes to it); then the rest of the menu's folder, which a frame
 # of the movie never needs.
 order_disc() {
-  local path set
+  local path set weight name pattern
   printf '%s\n' "$autorun" "$start_file" "$menu/$(disc_name kReadAhead)" "$menu/$start_set" "$menu/$older_systems/$start_set" \
     "$menu/$warm_up_set" >"$out/laid-first"
   { cat "$out/laid-first"; disc_set paths "$app/$start_set"; } | awk '!seen[$0]++' >"$out/start-order"
@@ -366,7 +370,17 @@ order_disc() {
   for set in "$warm_up_set" "$page_set"; do
     [ ! -f "$app/$set" ] || { disc_set in_order "$out/disc-order" "$app/$set" >"$out/in-order" && mv "$out/in-order" "$app/$set"; }
   done
-  awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
+  awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/menu-weights"
+  # A file stored once for several names lies where its first name in the
+  # image's order puts it (browser/ comes before the menu's folder): its
+  # twins take its weight.
+  while read -r weight path; do
+    name=${path##*/}
+    for pattern in "${stored_as_is[@]}"; do
+      [[ $name == $pattern ]] || continue
+      (cd "$stage" && find . -samefile ".$path" -not -path ".$path") | sed "s|^\.|$weight |"
+    done
+  done <"$out/menu-weights" | cat "$out/menu-weights" - >"$out/sort-weights"
 }
 
 # The Linux view (Rock Ridge) shows everything; the Joliet tree that Windows
@@ -377,16 +391,17 @@ order_disc() {
 # The Linux edition's folder is stored compressed (zisofs, which Linux's
 # ISO 9660 driver unpacks as it reads, a 32 KiB block at a time): a drive
 # reads the menu's libraries in half the time, and unpacking costs far less
-# than the drive's time saved. The web engine's pack is packed already.
+# than the drive's time saved. What is packed already is stored as it is.
 # Only Linux reads that folder; the Windows edition's player files, the
 # same as the Linux edition's, are stored apart, as they are.
 write_image() {
-  local hidden=() entry
+  local hidden=() as_is=() entry
   for entry in "$autorun" "$start_file" "$menu"; do hidden+=(-hide-joliet "$stage/$entry"); done
+  for entry in "${stored_as_is[@]}"; do as_is+=(-not -name "$entry"); done
   find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
   xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE "${hidden[@]}" --sort-weight-list "$out/sort-weights" \
     -o "$out/northwise.iso" "$stage" -- \
-    -zisofs level=9:block_size=32k -find "/$menu" -type f -not -name '*.zst' -exec set_filter --zisofs -- 2>"$out/image.log" ||
+    -zisofs level=9:block_size=32k -find "/$menu" -type f "${as_is[@]}" -exec set_filter --zisofs -- 2>"$out/image.log" ||
     fail "xorriso could not write the image: $(cat "$out/image.log")"
   echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
 }
