@@ -29,6 +29,7 @@
 // ends with status 3. Without FD, packs are left out.
 #define ZSTD_STATIC_LINKING_ONLY  // for a stable output buffer: no window of its own
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <zstd.h>
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
 #include <new>
@@ -76,6 +78,7 @@ struct Part {
 struct Step {
     Part part;
     bool isPack = false;
+    std::string packOf;  // a pack's file, whose size the copy takes
     std::vector<Part> instead;
 };
 
@@ -99,9 +102,9 @@ bool plan(const std::string& text, bool unpacking, std::vector<Step>& steps) {
     for (const auto& [part, of] : lines)
         if (unpacking && !of.empty() && !packStep.count(of)) {
             packStep[of] = steps.size();
-            steps.push_back({part, true, {}});
+            steps.push_back({part, true, of, {}});
         } else if (of.empty()) {
-            steps.push_back({part, false, {}});
+            steps.push_back({part, false, {}, {}});
         }
     if (steps.empty()) return false;
     // Each packed file's parts leave the pass for its pack's step.
@@ -132,20 +135,31 @@ struct Progress {
     }
 };
 
-// Unpacks the pack open at `from` into `to`, the unpacked file's pages
-// written in place (the menu's file is in memory), the pack read in order
-// while the kernel reads ahead of it. Whether it came whole: the frame's
-// own size and checksum.
-bool unpack(int from, int to, Progress& progress) {
+// Takes the room of the file packed as `packOf` in `to`, in a thread of its
+// own while the pass reads what comes before the pack: 150 MB of memory
+// take a twentieth of a second, the drive's time. Its size, or 0 where there
+// is no room. A page written through the mapping where the memory's folder
+// is full would end the read-ahead instead of failing.
+std::future<off_t> takeRoom(const std::string& root, const std::string& packOf, int to) {
+    return std::async(std::launch::async, [path = root + "/" + packOf, to] {
+        struct stat file {};
+        return stat(path.c_str(), &file) == 0 && file.st_size > 0 && posix_fallocate(to, 0, file.st_size) == 0
+                   ? file.st_size
+                   : off_t(0);
+    });
+}
+
+// Unpacks the pack open at `from` into `to`, whose room was taken for the
+// file packed (`room`), the unpacked file's pages written in place (the
+// menu's file is in memory), the pack read in order while the kernel reads
+// ahead of it. Whether it came whole: the frame's own size and checksum.
+bool unpack(int from, int to, std::future<off_t>& room, Progress& progress) {
     std::vector<char> chunk(1 << 20);
     ssize_t got = read(from, chunk.data(), chunk.size());
+    const off_t taken = room.get();
     if (got <= 0) return false;
     const unsigned long long size = ZSTD_getFrameContentSize(chunk.data(), size_t(got));
-    // Its room taken first: a page written through the mapping where the
-    // memory's folder is full would end the read-ahead instead of failing.
-    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size == 0 ||
-        posix_fallocate(to, 0, off_t(size)) != 0)
-        return false;
+    if (taken == 0 || size != static_cast<unsigned long long>(taken)) return false;
     void* unpacked = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, to, 0);
     if (unpacked == MAP_FAILED) return false;
     const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
@@ -204,6 +218,10 @@ private:
 // False where the copy holds a pack half unpacked: nothing may go on.
 bool readSteps(const std::vector<Step>& steps, const char* root, int unpackTo, PartReader& reader, Progress& progress,
                Status& status) {
+    // One copy: the first pack's.
+    const auto packStep = std::find_if(steps.begin(), steps.end(), [](const Step& step) { return step.isPack; });
+    std::future<off_t> room;
+    if (packStep != steps.end()) room = takeRoom(root, packStep->packOf, unpackTo);
     for (const Step& step : steps) {
         if (!step.isPack) {
             reader.read(step.part, progress);
@@ -212,7 +230,8 @@ bool readSteps(const std::vector<Step>& steps, const char* root, int unpackTo, P
         const int pack = open((std::string(root) + "/" + step.part.path).c_str(), O_RDONLY);
         if (pack >= 0) posix_fadvise(pack, 0, 0, POSIX_FADV_SEQUENTIAL);
         const long long before = progress.done;
-        const bool whole = pack >= 0 && unpack(pack, unpackTo, progress);
+        const bool whole = pack >= 0 && room.valid() && unpack(pack, unpackTo, room, progress);
+        if (room.valid()) room.wait();  // nothing half taken when the copy is emptied
         if (pack >= 0) close(pack);
         progress.done = before;
         if (whole) {
