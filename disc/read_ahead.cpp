@@ -30,6 +30,7 @@
 #define ZSTD_STATIC_LINKING_ONLY  // for a stable output buffer: no window of its own
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <zstd.h>
@@ -37,7 +38,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <map>
 #include <memory>
 #include <new>
@@ -135,28 +135,47 @@ struct Progress {
     }
 };
 
-// Takes the room of the file packed as `packOf` in `to`, in a thread of its
-// own while the pass reads what comes before the pack: 150 MB of memory
-// take a twentieth of a second, the drive's time. Its size, or 0 where there
-// is no room. A page written through the mapping where the memory's folder
-// is full would end the read-ahead instead of failing.
-std::future<off_t> takeRoom(const std::string& root, const std::string& packOf, int to) {
-    return std::async(std::launch::async, [path = root + "/" + packOf, to] {
+// The room of the file packed as `packOf`, taken in `to` by a process of
+// its own while the pass reads what comes before the pack: 150 MB of
+// memory take a twentieth of a second, the drive's time. A page written
+// through the mapping where the memory's folder is full would end the
+// read-ahead instead of failing. (A process, not a thread: threads would
+// grow the program, which the start reads before the menu.)
+class Room {
+public:
+    Room(const std::string& root, const std::string& packOf, int to) {
         struct stat file {};
-        return stat(path.c_str(), &file) == 0 && file.st_size > 0 && posix_fallocate(to, 0, file.st_size) == 0
-                   ? file.st_size
-                   : off_t(0);
-    });
-}
+        if (stat((root + "/" + packOf).c_str(), &file) != 0 || file.st_size <= 0) return;
+        size_ = file.st_size;
+        taker_ = fork();
+        if (taker_ == 0) _exit(posix_fallocate(to, 0, size_) == 0 ? 0 : 1);
+    }
+    ~Room() { taken(); }
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    // The file's size once its room is taken, or 0 where there is none.
+    off_t taken() {
+        int status = 0;
+        if (taker_ > 0 && (waitpid(taker_, &status, 0) != taker_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0))
+            size_ = 0;
+        if (taker_ < 0) size_ = 0;
+        taker_ = 0;
+        return size_;
+    }
+
+private:
+    off_t size_ = 0;
+    pid_t taker_ = 0;  // -1 where it could not start
+};
 
 // Unpacks the pack open at `from` into `to`, whose room was taken for the
 // file packed (`room`), the unpacked file's pages written in place (the
 // menu's file is in memory), the pack read in order while the kernel reads
 // ahead of it. Whether it came whole: the frame's own size and checksum.
-bool unpack(int from, int to, std::future<off_t>& room, Progress& progress) {
+bool unpack(int from, int to, Room& room, Progress& progress) {
     std::vector<char> chunk(1 << 20);
     ssize_t got = read(from, chunk.data(), chunk.size());
-    const off_t taken = room.get();
+    const off_t taken = room.taken();
     if (got <= 0) return false;
     const unsigned long long size = ZSTD_getFrameContentSize(chunk.data(), size_t(got));
     if (taken == 0 || size != static_cast<unsigned long long>(taken)) return false;
@@ -220,8 +239,8 @@ bool readSteps(const std::vector<Step>& steps, const char* root, int unpackTo, P
                Status& status) {
     // One copy: the first pack's.
     const auto packStep = std::find_if(steps.begin(), steps.end(), [](const Step& step) { return step.isPack; });
-    std::future<off_t> room;
-    if (packStep != steps.end()) room = takeRoom(root, packStep->packOf, unpackTo);
+    std::unique_ptr<Room> room;
+    if (packStep != steps.end()) room = std::make_unique<Room>(root, packStep->packOf, unpackTo);
     for (const Step& step : steps) {
         if (!step.isPack) {
             reader.read(step.part, progress);
@@ -230,8 +249,8 @@ bool readSteps(const std::vector<Step>& steps, const char* root, int unpackTo, P
         const int pack = open((std::string(root) + "/" + step.part.path).c_str(), O_RDONLY);
         if (pack >= 0) posix_fadvise(pack, 0, 0, POSIX_FADV_SEQUENTIAL);
         const long long before = progress.done;
-        const bool whole = pack >= 0 && room.valid() && unpack(pack, unpackTo, room, progress);
-        if (room.valid()) room.wait();  // nothing half taken when the copy is emptied
+        const bool whole = pack >= 0 && room && unpack(pack, unpackTo, *room, progress);
+        room.reset();  // nothing half taken when the copy is emptied
         if (pack >= 0) close(pack);
         progress.done = before;
         if (whole) {
