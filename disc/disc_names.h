@@ -16,6 +16,9 @@ constexpr char kMenuFolder[] = "northwise";
 constexpr char kReadAhead[] = "libexec/read-ahead";
 constexpr char kStartSet[] = "start-set";
 constexpr char kWarmUpSet[] = "warm-up-set";
+// What the player's page reads once the engine runs (the page, the player's
+// runtime, the movie: the movie's folder), read after the warm-up set.
+constexpr char kPlayerPageSet[] = "player-page-set";
 constexpr char kOlderSystems[] = "older-systems";
 // At the disc's root: the browser edition, for systems the Linux edition
 // cannot serve.

@@ -5,13 +5,18 @@
 // program reads itself later. It tells how far it has come on standard
 // output.
 //
-//   read-ahead DISC_ROOT SET [--unpack-to FD]
+//   read-ahead DISC_ROOT SET... [--unpack-to FD]
 //
-// SET has a line "PATH OFFSET LENGTH" per part (set_line.h), PATH relative
+// A SET has a line "PATH OFFSET LENGTH" per part (set_line.h), PATH relative
 // to DISC_ROOT: the start set, read by
 // the start file before the menu; or the warm-up set (the parts the
-// overview reads up to the movie's first frame, laid after it), read by the
-// menu's warm-up at idle I/O priority once the menu is on screen. The C and
+// overview reads up to the movie's first frame, laid after it) and the
+// player page's set (the page, its runtime and the movie, laid last), read
+// by the menu's warm-up at idle I/O priority once the menu is on screen.
+// The sets are read one after the other in one pass, each list when its
+// turn comes; after each but the last, the line "read N" says that the
+// first N are read, so that the web engine can start while its page's
+// files are still coming. The C and
 // C++ runtime only, linked in: it runs on any system the menu runs on,
 // before anything of the menu is loaded, the C library the disc carries
 // included.
@@ -24,6 +29,8 @@
 // ends with status 3. Without FD, packs are left out.
 #define ZSTD_STATIC_LINKING_ONLY  // for a stable output buffer: no window of its own
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <zstd.h>
@@ -71,6 +78,7 @@ struct Part {
 struct Step {
     Part part;
     bool isPack = false;
+    std::string packOf;  // a pack's file, whose size the copy takes
     std::vector<Part> instead;
 };
 
@@ -94,9 +102,9 @@ bool plan(const std::string& text, bool unpacking, std::vector<Step>& steps) {
     for (const auto& [part, of] : lines)
         if (unpacking && !of.empty() && !packStep.count(of)) {
             packStep[of] = steps.size();
-            steps.push_back({part, true, {}});
+            steps.push_back({part, true, of, {}});
         } else if (of.empty()) {
-            steps.push_back({part, false, {}});
+            steps.push_back({part, false, {}, {}});
         }
     if (steps.empty()) return false;
     // Each packed file's parts leave the pass for its pack's step.
@@ -127,20 +135,50 @@ struct Progress {
     }
 };
 
-// Unpacks the pack open at `from` into `to`, the unpacked file's pages
-// written in place (the menu's file is in memory), the pack read in order
-// while the kernel reads ahead of it. Whether it came whole: the frame's
-// own size and checksum.
-bool unpack(int from, int to, Progress& progress) {
+// The room of the file packed as `packOf`, taken in `to` by a process of
+// its own while the pass reads what comes before the pack: 150 MB of
+// memory take a twentieth of a second, the drive's time. A page written
+// through the mapping where the memory's folder is full would end the
+// read-ahead instead of failing. (A process, not a thread: threads would
+// grow the program, which the start reads before the menu.)
+class Room {
+public:
+    Room(const std::string& root, const std::string& packOf, int to) {
+        struct stat file {};
+        if (stat((root + "/" + packOf).c_str(), &file) != 0 || file.st_size <= 0) return;
+        size_ = file.st_size;
+        taker_ = fork();
+        if (taker_ == 0) _exit(posix_fallocate(to, 0, size_) == 0 ? 0 : 1);
+    }
+    ~Room() { taken(); }
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    // The file's size once its room is taken, or 0 where there is none.
+    off_t taken() {
+        int status = 0;
+        if (taker_ > 0 && (waitpid(taker_, &status, 0) != taker_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0))
+            size_ = 0;
+        if (taker_ < 0) size_ = 0;
+        taker_ = 0;
+        return size_;
+    }
+
+private:
+    off_t size_ = 0;
+    pid_t taker_ = 0;  // -1 where it could not start
+};
+
+// Unpacks the pack open at `from` into `to`, whose room was taken for the
+// file packed (`room`), the unpacked file's pages written in place (the
+// menu's file is in memory), the pack read in order while the kernel reads
+// ahead of it. Whether it came whole: the frame's own size and checksum.
+bool unpack(int from, int to, Room& room, Progress& progress) {
     std::vector<char> chunk(1 << 20);
     ssize_t got = read(from, chunk.data(), chunk.size());
+    const off_t taken = room.taken();
     if (got <= 0) return false;
     const unsigned long long size = ZSTD_getFrameContentSize(chunk.data(), size_t(got));
-    // Its room taken first: a page written through the mapping where the
-    // memory's folder is full would end the read-ahead instead of failing.
-    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size == 0 ||
-        posix_fallocate(to, 0, off_t(size)) != 0)
-        return false;
+    if (taken == 0 || size != static_cast<unsigned long long>(taken)) return false;
     void* unpacked = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, to, 0);
     if (unpacked == MAP_FAILED) return false;
     const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> stream(ZSTD_createDCtx(), ZSTD_freeDCtx);
@@ -195,27 +233,24 @@ private:
     int file_ = -1;
 };
 
-int readAhead(int argc, char** argv) {
-    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--unpack-to")) return kUsage;
-    char* end = nullptr;
-    const long unpackTo = argc == 5 ? std::strtol(argv[4], &end, 10) : -1;
-    if (argc == 5 && (*end != '\0' || unpackTo < 0 || fcntl(int(unpackTo), F_GETFD) < 0)) return kUsage;
-    std::string text;
-    std::vector<Step> steps;
-    if (!wholeFile(argv[2], text) || !plan(text, unpackTo >= 0, steps)) return kNoSet;
-    Progress progress;
-    for (const Step& step : steps) progress.total += step.part.length;
-    PartReader reader(argv[1]);
-    Status status = kRead;
+// Reads one set's steps; where a pack does not unpack, the status says so.
+// False where the copy holds a pack half unpacked: nothing may go on.
+bool readSteps(const std::vector<Step>& steps, const char* root, int unpackTo, PartReader& reader, Progress& progress,
+               Status& status) {
+    // One copy: the first pack's.
+    const auto packStep = std::find_if(steps.begin(), steps.end(), [](const Step& step) { return step.isPack; });
+    std::unique_ptr<Room> room;
+    if (packStep != steps.end()) room = std::make_unique<Room>(root, packStep->packOf, unpackTo);
     for (const Step& step : steps) {
         if (!step.isPack) {
             reader.read(step.part, progress);
             continue;
         }
-        const int pack = open((std::string(argv[1]) + "/" + step.part.path).c_str(), O_RDONLY);
+        const int pack = open((std::string(root) + "/" + step.part.path).c_str(), O_RDONLY);
         if (pack >= 0) posix_fadvise(pack, 0, 0, POSIX_FADV_SEQUENTIAL);
         const long long before = progress.done;
-        const bool whole = pack >= 0 && unpack(pack, int(unpackTo), progress);
+        const bool whole = pack >= 0 && room && unpack(pack, unpackTo, *room, progress);
+        room.reset();  // nothing half taken when the copy is emptied
         if (pack >= 0) close(pack);
         progress.done = before;
         if (whole) {
@@ -223,11 +258,42 @@ int readAhead(int argc, char** argv) {
             continue;
         }
         // The file's own parts after all, and nothing half unpacked.
-        if (ftruncate(int(unpackTo), 0) != 0) return kCopyNotMade;
         status = kCopyNotMade;
+        if (ftruncate(unpackTo, 0) != 0) return false;
         progress.total -= step.part.length;
         for (const Part& part : step.instead) progress.total += part.length;
         for (const Part& part : step.instead) reader.read(part, progress);
+    }
+    return true;
+}
+
+int readAhead(int argc, char** argv) {
+    std::vector<const char*> sets(argv + 2, argv + argc);
+    long unpackTo = -1;
+    if (sets.size() >= 2 && std::string(sets[sets.size() - 2]) == "--unpack-to") {
+        char* end = nullptr;
+        unpackTo = std::strtol(sets.back(), &end, 10);
+        if (*end != '\0' || unpackTo < 0 || fcntl(int(unpackTo), F_GETFD) < 0) return kUsage;
+        sets.resize(sets.size() - 2);
+    }
+    if (sets.empty()) return kUsage;
+    // Each list when its turn comes: a later set's lies just before its
+    // files, where the drive's head then is. The progress counts the sets
+    // read so far and the next; the last line tells the total of all.
+    Progress progress;
+    PartReader reader(argv[1]);
+    Status status = kRead;
+    for (size_t set = 0; set < sets.size(); ++set) {
+        std::string text;
+        std::vector<Step> steps;
+        if (!wholeFile(sets[set], text) || !plan(text, unpackTo >= 0, steps)) return kNoSet;
+        for (const Step& step : steps) progress.total += step.part.length;
+        tellProgress(progress.done, progress.total);  // the list is read: the parts come next
+        if (!readSteps(steps, argv[1], int(unpackTo), reader, progress, status)) return kCopyNotMade;
+        if (set + 1 < sets.size()) {
+            std::printf("read %zu\n", set + 1);
+            std::fflush(stdout);
+        }
     }
     tellProgress(progress.total, progress.total);
     return status;

@@ -78,18 +78,19 @@ MoviePlayer* MoviePlayerLoader::makePlayer(ScreenWindow& window, const MoviePlay
             // Read in one pass, the files come sooner than a page at a time
             // against the pass: the user now waits for it, at full speed,
             // started now if the warm-up has not started it yet. The
-            // engine's OpenGL context is made meanwhile, while the drive works.
+            // engine's OpenGL context is made meanwhile, while the drive
+            // works (once the read-ahead has its list: the context's
+            // plugins, read between two reads of the list, would cost a
+            // DVD drive two trips), and the engine starts while its page's
+            // files come.
             [this](QObject* context, std::function<void()> then) {
-                if (reading_.running()) {
-                    reading_.hurry();
-                    reading_.whenFinished(context, std::move(then));
-                } else if (reading_.start(host_.programFolder(), context, then)) {
-                    reading_.hurry();
-                } else {
+                if (!reading_.running() && !reading_.start(host_.programFolder(), context, [] {})) {
                     then();
                     return;
                 }
-                provideSharedGlContext();
+                reading_.hurry();
+                reading_.whenUnderWay(context, [] { provideSharedGlContext(); });
+                reading_.whenEngineFilesRead(context, std::move(then));
             },
             [this] { return reading_.share(); });
     return openModule() ? module_.create(&window, settings, openLink) : nullptr;

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "disc/disc_names.h"
 #include "host/qt/warm_up_memory.h"
@@ -35,12 +37,19 @@ WarmUpReading::WarmUpReading() {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (copy_ && copy_->fd() >= 0) fcntl(copy_->fd(), F_SETFD, 0);  // the one file it inherits
     });
-    // Its progress lines, "DONE TOTAL" in bytes; the last whole one counts.
+    // Its progress lines, "DONE TOTAL" in bytes (the last whole one counts),
+    // and "read 1" once its first set, the warm-up set, is read. Connected
+    // first, this runs before whoever waits for that line.
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
         while (process_.canReadLine()) {
-            const QList<QByteArray> numbers = process_.readLine().trimmed().split(' ');
-            if (numbers.size() != 2) continue;
-            const double done = numbers[0].toDouble(), total = numbers[1].toDouble();
+            const QList<QByteArray> fields = process_.readLine().trimmed().split(' ');
+            if (fields.size() != 2) continue;
+            if (fields[0] == "read") {
+                engineFilesRead_ = true;
+                continue;
+            }
+            underWay_ = true;
+            const double done = fields[0].toDouble(), total = fields[1].toDouble();
             if (total > 0) share_ = std::clamp(done / total, 0.0, 1.0);
         }
     });
@@ -57,12 +66,14 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
     const QString folder = QString::fromStdString(programFolder);
     const QString readAhead = folder + QLatin1Char('/') + QLatin1String(disc::kReadAhead);
     const QString set = folder + QLatin1Char('/') + QLatin1String(disc::kWarmUpSet);
+    const QString pageSet = folder + QLatin1Char('/') + QLatin1String(disc::kPlayerPageSet);
     if (started_ || !QFileInfo(set).isFile() || !QFileInfo(readAhead).isExecutable()) return false;
     whenFinished(context, std::move(finished));
     process_.setStandardErrorFile(QProcess::nullDevice());
-    // The set names its files from the disc's root, the program's folder's
+    // The sets name their files from the disc's root, the program's folder's
     // parent. The read-ahead is static: it runs alike with either C library.
     QStringList arguments{folder + QLatin1String("/.."), set};
+    if (QFileInfo(pageSet).isFile()) arguments << pageSet;
     // The copy takes memory for as long as the menu runs, as a warm engine
     // does; where there is too little, the library's pages are read instead.
     if (copy_ && enoughMemoryToWarmUpNow() && copy_->make())
@@ -74,9 +85,10 @@ bool WarmUpReading::start(const std::string& programFolder, QObject* context, st
 
 WebEngineCopyFile* WarmUpReading::webEngineCopy() {
     struct stat status {};
-    const bool whole = started_ && !running() && process_.exitStatus() == QProcess::NormalExit &&
-                       process_.exitCode() == 0 && copy_ && copy_->fd() >= 0 && fstat(copy_->fd(), &status) == 0 &&
-                       status.st_size > 0;
+    // Past the warm-up set, a pack that did not unpack has left the copy empty.
+    const bool unpacked = engineFilesRead_ || (started_ && !running() && process_.exitStatus() == QProcess::NormalExit &&
+                                               process_.exitCode() == 0);
+    const bool whole = unpacked && copy_ && copy_->fd() >= 0 && fstat(copy_->fd(), &status) == 0 && status.st_size > 0;
     return whole ? copy_ : nullptr;
 }
 
@@ -84,6 +96,29 @@ bool WarmUpReading::running() const { return process_.state() != QProcess::NotRu
 
 void WarmUpReading::whenFinished(QObject* context, std::function<void()> then) {
     QObject::connect(&process_, &QProcess::finished, context, [then = std::move(then)] { then(); });
+}
+
+void WarmUpReading::whenUnderWay(QObject* context, std::function<void()> then) {
+    when(underWay_, context, std::move(then));
+}
+
+void WarmUpReading::whenEngineFilesRead(QObject* context, std::function<void()> then) {
+    when(engineFilesRead_, context, std::move(then));
+}
+
+void WarmUpReading::when(const bool& said, QObject* context, std::function<void()> then) {
+    if (said || !running()) {
+        then();
+        return;
+    }
+    auto waiting = std::make_shared<std::function<void()>>(std::move(then));
+    const auto once = [this, &said, waiting] {
+        if (!*waiting || !(said || !running())) return;
+        const std::function<void()> now = std::exchange(*waiting, nullptr);
+        now();
+    };
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, context, once);
+    QObject::connect(&process_, &QProcess::finished, context, once);
 }
 
 void WarmUpReading::pause() {

@@ -40,7 +40,7 @@ max_start_megabytes=14
 # reads meanwhile; 60 leaves room for the pages a start touches or not.
 # Without the set, or with one gone stale, the player's 3000 parts are read
 # a page or a few at a time, at well over a thousand accesses. The reads
-# take 67 MB of the medium today (the pack's 50 among them); 90 leaves
+# take 67 MB of the medium today (the pack's 49 among them); 90 leaves
 # room, and stored as they are the same reads take about 140.
 max_movie_accesses=60
 max_movie_megabytes=90

@@ -11,6 +11,7 @@
 [ "$(id -u)" = 0 ] || { echo "SKIP: the movie sound test runs as root only"; exit 77; }
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/../support/debian_system.sh"
+source "$(dirname "$0")/../../tools/disc/disc_names.sh"
 build=$(cd "$1" && pwd)
 make_movie=$2
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,9 +28,9 @@ nw_debian_system "$with_pulseaudio" bookworm pulseaudio pulseaudio-utils
 medium="$NW_TMP/medium"
 xorriso -osirrox on -indev "$build/disc/northwise.iso" -extract / "$medium" >"$NW_TMP/extract.log" 2>&1 ||
     nw_fail "cannot extract the image: $(cat "$NW_TMP/extract.log")"
-movie_name=$(grep -oP 'kOverviewMovie = "\K[^"]*' "$top/overview/overview_movie.h" | sed 's/\\\\/\//g')
-[ -f "$medium/northwise$movie_name" ] || nw_fail "the disc has no overview movie at northwise$movie_name"
-"$make_movie" tone "$medium/northwise$movie_name" || nw_fail "$make_movie could not write the tone movie"
+movie="$(disc_name kMenuFolder)/$(disc_overview_movie)"
+[ -f "$medium/$movie" ] || nw_fail "the disc has no overview movie at $movie"
+"$make_movie" tone "$medium/$movie" || nw_fail "$make_movie could not write the tone movie"
 chmod -R a-w "$medium"
 chmod a+rx "$NW_TMP"
 

@@ -3,7 +3,8 @@
 # unpacks the pack there whole and leaves out those parts; a pack cut short
 # or damaged leaves that file empty, every part is read after all, and it
 # ends with 3; without a file to unpack into, the pack is left out. Its
-# progress reaches the pass's total before the last line.
+# progress reaches the pass's total before the last line. Given two sets,
+# it reads them in turn and says when the first is read.
 # Usage: read_ahead_test.sh READ_AHEAD
 source "$(dirname "$0")/../support/failures.sh"
 read_ahead=$(readlink -f "$1")
@@ -58,6 +59,20 @@ for layout in first last between; do
     case_ "damaged pack, $layout" $layout disc/damaged.zst yes 3 $parts_read empty
     case_ "nowhere to unpack, $layout" $layout disc/library.zst no 0 $parts_read untouched
 done
+# Two sets: "read 1" once the first set's bytes (and its pack) are read and
+# before any of the second's; the progress counts the first, then both.
+printf 'disc/other 0 300000\ndisc/library.zst 0 %s disc/library\n' "$pack_size" >set
+printf 'disc/library 0 8192\n' >page-set
+"$read_ahead" . set page-set --unpack-to 3 3<>copy >progress || nw_fail "two sets: the read-ahead ended with $?"
+first=$((300000 + pack_size))
+total=$((first + 8192))
+awk -v first="$first" -v total="$total" '
+    $1 == "read" { if ($2 != 1 || done != first) exit 1; said = 1; next }
+    { if ($2 != (said ? total : first)) exit 1; done = $1 }
+    END { if (!said || done != total) exit 1 }' progress ||
+    nw_fail "two sets: not \"read 1\" after the first set's $first bytes and before the second's, of $total in all: $(paste -sd' ' progress)"
+cmp -s copy disc/library || nw_fail "two sets: the copy unpacked from the first set differs from the library"
+echo "two sets: ok"
 # Not a set: a line without its offset and length.
 printf 'disc/other\n' >set
 ended=0

@@ -9,6 +9,8 @@
 #   disc_set.py parted SET                   each file it gives parts of, once
 #   disc_set.py pack SET                     "PACK FILE" of its pack's line
 #   disc_set.py without NAMES SET            the set less the files NAMES lists
+#   disc_set.py under FOLDER SET             the lines of files in FOLDER (a
+#   disc_set.py outside FOLDER SET           path ending in /), or the others
 #   disc_set.py missing TREE SET             what it reads whole that TREE lacks
 #   disc_set.py as_laid_out TREE SET         each whole read given its length
 #   disc_set.py with_pack PACK SIZE FILE SET the pack's line before FILE's parts
@@ -80,9 +82,10 @@ def once(names):
 
 
 def folder_files(tree, folder):
-    """The files in FOLDER of TREE, in name order."""
+    """The files in FOLDER of TREE, the smallest first (Ruffle's scripts, then
+    the WebAssembly they load), else in name order."""
     at = os.path.join(tree, folder)
-    names = sorted(os.listdir(at)) if os.path.isdir(at) else []
+    names = sorted(os.listdir(at), key=lambda name: (os.path.getsize(os.path.join(at, name)), name)) if os.path.isdir(at) else []
     return [folder + name for name in names if os.path.isfile(os.path.join(at, name))]
 
 
@@ -131,6 +134,9 @@ def main():
         names, listed = arguments
         leave_out = {line.strip() for line in open(names)}
         write(line for line in read(listed) if line.path not in leave_out)
+    elif command in ("under", "outside"):
+        folder, listed = arguments
+        write(line for line in read(listed) if line.path.startswith(folder) == (command == "under"))
     elif command == "missing":
         write(missing(arguments[0], read(arguments[1])))
     elif command == "as_laid_out":

@@ -15,9 +15,16 @@ app="$stage/$menu"
 older_systems=$(disc_name kOlderSystems)
 start_set=$(disc_name kStartSet)
 warm_up_set=$(disc_name kWarmUpSet)
+page_set=$(disc_name kPlayerPageSet)
+# The player's page, its runtime and the movie lie in the movie's folder.
+page_folder="$menu/$(dirname "$(disc_overview_movie)")/"
 oldest_glibc=$(read_facts "$here/oldest_c_library.txt")
 web_engine_library=lib/libQt6WebEngineCore.so.6
 web_engine_pack=packed/libQt6WebEngineCore.so.6.zst
+# What the image stores as it is in the menu's folder, packed already: the
+# web engine's pack (zstd) and the movie (zlib). Its twins in the other
+# editions' folders then share its place on the disc.
+stored_as_is=('*.zst' '*.swf')
 # The loader of this machine's C library, which the disc carries.
 loader=$(basename "$(readlink -f /lib64/ld-linux-x86-64.so.2)")
 
@@ -156,17 +163,20 @@ set_run_paths() {
   done
 }
 
-# The web engine's library packed as well (zstd, its window the size of
-# the library): a third of its size, read in one go, where the movie's first
-# frame needs two thirds of its pages, spread all over it. The warm-up's
-# read-ahead unpacks it into the menu's memory (read_ahead.cpp), and both
-# the menu and the engine's helpers map it from there. Packing takes
-# minutes: the pack of an unchanged library is kept in the output folder.
+# The web engine's library packed as well (zstd at its strongest, its
+# window the whole library): a third of its size, read in one go, where the
+# movie's first frame needs two thirds of its pages, spread all over it.
+# zstd's strongest level saves the drive 1 MB against level 19 and unpacks
+# as fast; xz would save 4 MB more but unpacks at 70 MB/s, behind what a
+# USB stick delivers. The warm-up's read-ahead unpacks it into the menu's
+# memory (read_ahead.cpp), and both the menu and the engine's helpers map
+# it from there. Packing takes minutes: the pack of an unchanged library,
+# packed the same way, is kept in the output folder.
 pack_web_engine() {
-  local sum kept="$out/web-engine-pack"
-  sum=$(sha256sum "$app/$web_engine_library" | cut -d' ' -f1)
+  local sum kept="$out/web-engine-pack" packing=(--ultra -22 --long=31)
+  sum="$(sha256sum "$app/$web_engine_library" | cut -d' ' -f1) ${packing[*]}"
   if [ "$(cat "$kept.sha256" 2>/dev/null)" != "$sum" ]; then
-    zstd -q -f -19 --long=27 -T0 "$app/$web_engine_library" -o "$kept.zst" || fail "zstd could not pack $web_engine_library"
+    zstd -q -f "${packing[@]}" -T0 "$app/$web_engine_library" -o "$kept.zst" || fail "zstd could not pack $web_engine_library"
     echo "$sum" >"$kept.sha256"
   fi
   install -D -m 644 "$kept.zst" "$app/$web_engine_pack"
@@ -230,21 +240,45 @@ check_sets() {
   done
 }
 
+# helpers_own_reads MOVIE_SET: what the engine's helpers read that the
+# recording cannot see, named whole. Where the menu holds the engine's copy,
+# they preload the libraries the engine opens by name, with the disc's lib/
+# searched first (web_engine_helper.in), so the system's libraries among
+# what those need find theirs on the disc too (libsystemd its libgcrypt);
+# the recording, made without the copy, opens them only with the sound, and
+# the system's from the system.
+helpers_own_reads() {
+  local opened
+  for opened in $(read_facts "$here/opened_libraries.txt"); do
+    LD_LIBRARY_PATH="$app/lib" ldd "$app/lib/$opened" | awk -v lib="$app/lib/" 'index($3, lib) == 1 { print $3 }'
+  done | sed "s|^$stage/||" | sort -u | grep -vxFf <(disc_set paths "$1") || true
+}
+
 # The sets as the read-ahead reads them: each file read whole with its
 # length (the program's own, Ruffle's runtime); in
-# the start set, the movie's parts that lie among its own too; in the set the
-# warm-up reads, the web engine's pack before the library's parts (a line
-# "PACK 0 LENGTH LIBRARY": the read-ahead reads one or the other), and the
-# parts in the order they lie on the disc (order_disc sorts it).
+# the start set, the movie's parts that lie among its own too; the movie
+# set in two, the warm-up set and after it the player page's set (the
+# files of the movie's folder, which the engine's page reads once the
+# engine runs: a click made at once starts the engine while they come); in
+# the warm-up set, the web engine's pack before the library's parts (a line
+# "PACK 0 LENGTH LIBRARY": the read-ahead reads one or the other); each
+# set's parts in the order they lie on the disc (order_disc sorts them).
 write_sets() {
-  disc_set as_laid_out "$stage" "$out/sets/movie_set.txt" |
+  disc_set as_laid_out "$stage" "$out/sets/movie_set.txt" >"$out/movie-set"
+  { disc_set outside "$page_folder" "$out/movie-set"; helpers_own_reads "$out/movie-set" | disc_set as_laid_out "$stage" -; } |
     disc_set with_pack "$menu/$web_engine_pack" "$(stat -c %s "$app/$web_engine_pack")" "$menu/$web_engine_library" - \
       >"$app/$warm_up_set"
+  disc_set under "$page_folder" "$out/movie-set" >"$app/$page_set"
   # Without sets (for recording them), the warm-up reads the engine's pack
   # alone, as any part of a file: an overview opened meanwhile waits for
   # that reading, with its loading bar, as from the disc, so that the pages
   # showing it are recorded too (record_sets.sh leaves the pack's reads out).
-  [ -z "${NORTHWISE_DISC_WITHOUT_SETS:-}" ] || echo "$menu/$web_engine_pack" | disc_set as_laid_out "$stage" - >"$app/$warm_up_set"
+  if [ -n "${NORTHWISE_DISC_WITHOUT_SETS:-}" ]; then
+    echo "$menu/$web_engine_pack" | disc_set as_laid_out "$stage" - >"$app/$warm_up_set"
+    rm "$app/$page_set"
+  fi
+  # A set with no line is none (the read-ahead would take it for a broken one).
+  [ ! -f "$app/$page_set" ] || [ -s "$app/$page_set" ] || rm "$app/$page_set"
   disc_set as_laid_out "$stage" "$out/sets/start_set.txt" >"$out/start-set-alone"
   "$here/with_movie_parts.py" "$out/start-set-alone" "$app/$warm_up_set" >"$app/$start_set"
   # Where the carried C library runs the menu, its generation first, whole:
@@ -312,15 +346,17 @@ add_browser_edition() {
 
 # What the start reads lies first on the disc, in the order it reads it:
 # the start files, the read-ahead and its lists (laid-first: the start set,
-# the start set where the carried C library runs the menu, then the movie
-# set the warm-up reads), then the start set's files;
+# the start set where the carried C library runs the menu, then the warm-up
+# set), then the start set's files;
 # then the carried C library's generation, which only older systems read
 # (the start there reads it first, from here, then the start set); then
-# the movie set's files, which the player's warm-up reads in one pass
-# (the parts of files laid earlier come first, then on along the disc);
-# then the rest of the menu's folder, which a frame of the movie never needs.
+# the warm-up set's files, then the player page's set and its files, which
+# the player's warm-up reads in one pass (the parts of files laid earlier
+# come first, then on along the disc; the read-ahead reads the page's list
+# when it comes to it); then the rest of the menu's folder, which a frame
+# of the movie never needs.
 order_disc() {
-  local path
+  local path set weight name pattern
   printf '%s\n' "$autorun" "$start_file" "$menu/$(disc_name kReadAhead)" "$menu/$start_set" "$menu/$older_systems/$start_set" \
     "$menu/$warm_up_set" >"$out/laid-first"
   { cat "$out/laid-first"; disc_set paths "$app/$start_set"; } | awk '!seen[$0]++' >"$out/start-order"
@@ -328,11 +364,23 @@ order_disc() {
     [ -f "$stage/$path" ] || fail "the start set names $path, which the disc does not have: record it again (tools/drive/record_sets.sh)"
   done <"$out/start-order"
   { cat "$out/start-order"; disc_set paths "$app/$older_systems/$start_set" "$app/$warm_up_set"
+    [ ! -f "$app/$page_set" ] || { echo "$menu/$page_set"; disc_set paths "$app/$page_set"; }
     (cd "$stage" && find "$menu" -type f | LC_ALL=C sort); } |
     awk '!seen[$0]++' >"$out/disc-order"
-  disc_set in_order "$out/disc-order" "$app/$warm_up_set" >"$out/warm-up-set"
-  mv "$out/warm-up-set" "$app/$warm_up_set"
-  awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/sort-weights"
+  for set in "$warm_up_set" "$page_set"; do
+    [ ! -f "$app/$set" ] || { disc_set in_order "$out/disc-order" "$app/$set" >"$out/in-order" && mv "$out/in-order" "$app/$set"; }
+  done
+  awk -v n="$(wc -l <"$out/disc-order")" '{ print n - NR + 1, "/" $0 }' "$out/disc-order" >"$out/menu-weights"
+  # A file stored once for several names lies where its first name in the
+  # image's order puts it (browser/ comes before the menu's folder): its
+  # twins take its weight.
+  while read -r weight path; do
+    name=${path##*/}
+    for pattern in "${stored_as_is[@]}"; do
+      [[ $name == $pattern ]] || continue
+      (cd "$stage" && find . -samefile ".$path" -not -path ".$path") | sed "s|^\.|$weight |"
+    done
+  done <"$out/menu-weights" | cat "$out/menu-weights" - >"$out/sort-weights"
 }
 
 # The Linux view (Rock Ridge) shows everything; the Joliet tree that Windows
@@ -343,16 +391,17 @@ order_disc() {
 # The Linux edition's folder is stored compressed (zisofs, which Linux's
 # ISO 9660 driver unpacks as it reads, a 32 KiB block at a time): a drive
 # reads the menu's libraries in half the time, and unpacking costs far less
-# than the drive's time saved. The web engine's pack is packed already.
+# than the drive's time saved. What is packed already is stored as it is.
 # Only Linux reads that folder; the Windows edition's player files, the
 # same as the Linux edition's, are stored apart, as they are.
 write_image() {
-  local hidden=() entry
+  local hidden=() as_is=() entry
   for entry in "$autorun" "$start_file" "$menu"; do hidden+=(-hide-joliet "$stage/$entry"); done
+  for entry in "${stored_as_is[@]}"; do as_is+=(-not -name "$entry"); done
   find "$stage" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
   xorriso -as mkisofs -quiet -R -J -joliet-long -V NORTHWISE "${hidden[@]}" --sort-weight-list "$out/sort-weights" \
     -o "$out/northwise.iso" "$stage" -- \
-    -zisofs level=9:block_size=32k -find "/$menu" -type f -not -name '*.zst' -exec set_filter --zisofs -- 2>"$out/image.log" ||
+    -zisofs level=9:block_size=32k -find "/$menu" -type f "${as_is[@]}" -exec set_filter --zisofs -- 2>"$out/image.log" ||
     fail "xorriso could not write the image: $(cat "$out/image.log")"
   echo "Disc image: $out/northwise.iso ($(du -m "$out/northwise.iso" | cut -f1) MB)"
 }
