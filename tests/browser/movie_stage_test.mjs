@@ -29,7 +29,13 @@ try {
 
   await browser.goto(harness(brokenFolder));
   await browser.click('#open');
-  await wait(`${engine}: the broken movie's failure`, 120, () => heard(browser, 'failed'));
+  await wait(`${engine}: the broken movie's failure`, 120, () => heard(browser, 'failed')).catch(async (error) => {
+    // What the page heard and what its stage shows tell where it stopped.
+    const events = await browser.run('JSON.stringify(window.northwiseEvents)').catch(() => 'unreadable');
+    const line = await browser.inFrame('#stage iframe', "document.getElementById('loading').textContent")
+      .catch(() => 'no stage frame');
+    throw new Error(`${error.message}; heard ${events}; the stage says "${line}"`);
+  });
   const line = await browser.inFrame('#stage iframe', "document.getElementById('loading').textContent");
   if (line !== cannotPlay) throw new Error(`${engine}: the broken movie's stage says "${line}", not "${cannotPlay}"`);
   if (process.env.NORTHWISE_SHOTS) writeFileSync(`${process.env.NORTHWISE_SHOTS}/${engine}-broken.png`, await browser.screenshot('#stage'));
