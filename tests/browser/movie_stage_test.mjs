@@ -13,12 +13,21 @@ const cannotPlay = readFileSync(noticeHeader, 'utf8').match(/{MovieNotice::Canno
 
 const heard = (browser, ...what) =>
   browser.run('window.northwiseEvents').then((list) => list.find((event) => what.includes(event.what)));
+// Waits until the page hears one of WHAT; if it never does, what the page
+// heard and what its stage shows tell where it stopped.
+const hear = (browser, label, ...what) =>
+  wait(`${engine}: ${label}`, 120, () => heard(browser, ...what)).catch(async (error) => {
+    const events = await browser.run('JSON.stringify(window.northwiseEvents)').catch(() => 'unreadable');
+    const line = await browser.inFrame('#stage iframe', "document.getElementById('loading').textContent")
+      .catch(() => 'no stage frame');
+    throw new Error(`${error.message}; heard ${events}; the stage says "${line}"`);
+  });
 
 const browser = await launch(engine, nodeModules);
 try {
   await browser.goto(harness(folder));
   await browser.click('#open');
-  const outcome = await wait(`${engine}: the movie's first frame, or its failure`, 120, () => heard(browser, 'drawn', 'failed'));
+  const outcome = await hear(browser, "the movie's first frame, or its failure", 'drawn', 'failed');
   if (outcome.what !== 'drawn') throw new Error(`${engine}: the overview's movie failed to play from ${folder}`);
   const moved = await wait(`${engine}: two screenshots of the stage that differ`, 30, async () => {
     const first = await browser.screenshot('#stage');
@@ -29,13 +38,7 @@ try {
 
   await browser.goto(harness(brokenFolder));
   await browser.click('#open');
-  await wait(`${engine}: the broken movie's failure`, 120, () => heard(browser, 'failed')).catch(async (error) => {
-    // What the page heard and what its stage shows tell where it stopped.
-    const events = await browser.run('JSON.stringify(window.northwiseEvents)').catch(() => 'unreadable');
-    const line = await browser.inFrame('#stage iframe', "document.getElementById('loading').textContent")
-      .catch(() => 'no stage frame');
-    throw new Error(`${error.message}; heard ${events}; the stage says "${line}"`);
-  });
+  await hear(browser, "the broken movie's failure", 'failed');
   const line = await browser.inFrame('#stage iframe', "document.getElementById('loading').textContent");
   if (line !== cannotPlay) throw new Error(`${engine}: the broken movie's stage says "${line}", not "${cannotPlay}"`);
   if (process.env.NORTHWISE_SHOTS) writeFileSync(`${process.env.NORTHWISE_SHOTS}/${engine}-broken.png`, await browser.screenshot('#stage'));
